@@ -1,0 +1,1 @@
+// Keeps each library buildable while one of its folders is still empty.

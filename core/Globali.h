@@ -1,0 +1,150 @@
+#pragma once
+// The shared state of a run: settings, station data, the open contest and its
+// log, the last look-up and the QSO being scored. One instance lives for the
+// program's run (owned by the application); each test makes its own.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// All settings, in the order of "\InitConfig.Ini" (253 values) and "\Record.Ini".
+struct Configurazione {
+  std::array<QString, 26> ParametriGenerali;
+  std::array<QString, 11> ColoriGriglia;
+  std::array<std::uint8_t, 31> Opzioni{};
+  QString TestiTasti[2][14];  // [0] = SSB recording name, [1] = CW text; [i][0..6] F2..F8, [i][7..13] Shift
+  std::array<std::int16_t, 19> ParametriCw{};
+  std::array<std::uint8_t, 29> ParametriSeriale{};
+  std::array<QString, 18> FrequenzeEasyLog;
+  std::array<QString, 18> FrequenzeCabrillo;
+  std::array<QString, 21> ColoriFinestre;
+  std::array<std::uint8_t, 31> FiltriCluster{};
+  std::array<std::uint8_t, 21> ParametriSsb{};
+  std::array<std::int32_t, 11> PuntatoriPrefissi{};  // from "\Record.Ini"
+};
+
+// The ten station items of "\InitContest.Ini", in file order.
+struct DatiStazione {
+  QString MioCognome;
+  QString MioNome;
+  QString MioNominativo;
+  QString MioCap;
+  QString MiaCitta;
+  QString MiaNazione;
+  QString MioIndirizzo;
+  QString MioLocator;
+  QString MiaEmail;
+  QString MioBbs;
+};
+
+// The open contest's definition.
+struct ParametriContest {
+  QString CodiceContest;
+  QString TipoContest;  // "HF", "50", "VH", "DX", "ALL" or "" (no log open)
+  QString NomeContest;
+  QString TabellaCorrente;
+  QStringList ListaBande;  // up to 16 band keys
+  QStringList ListaModi;   // up to 6 mode keys
+  bool UsaItu = false;
+  bool UsaCq = false;
+  bool UsaDxcc = false;
+  bool UsaPrefisso = false;
+  bool UsaNominativo = false;
+  QStringList ListaCambi;      // exchange list; the last entry is empty
+  QStringList ListaNomiCambi;  // names of the entries of ListaCambi
+  int NumeroCambi = 0;         // upper bound of ListaCambi
+  QStringList ListaDxcc;
+  int NumeroDxcc = 0;
+  QStringList ListaZoneItu;  // "1" to "90"
+};
+
+// The in-memory copy of the open log: row r is the QSO whose ID is r + 1.
+// A cell that nothing wrote holds no value and equals nothing.
+class LogMemoria {
+ public:
+  static constexpr int Righe = 10001;
+  static constexpr int Colonne = 6;
+  enum Colonna { Banda = 0, Modo = 1, Nominativo = 2, Cambio = 3, Molt = 4, Molt2 = 5 };
+
+  LogMemoria() : m_celle(Righe) {}
+
+  static bool RigaValida(int riga) { return riga >= 0 && riga < Righe; }
+
+  // Reading outside the rows gives no value; writing outside them does nothing.
+  const std::optional<QString>& Cella(int riga, int colonna) const {
+    static const std::optional<QString> nessuno;
+    if (!RigaValida(riga) || colonna < 0 || colonna >= Colonne) return nessuno;
+    return m_celle[riga][colonna];
+  }
+  bool Imposta(int riga, int colonna, std::optional<QString> valore) {
+    if (!RigaValida(riga) || colonna < 0 || colonna >= Colonne) return false;
+    m_celle[riga][colonna] = std::move(valore);
+    return true;
+  }
+  // Case-insensitive comparison of a cell with a text; false for an empty cell.
+  bool Uguale(int riga, int colonna, const QString& testo) const {
+    const auto& c = Cella(riga, colonna);
+    return c.has_value() && c->compare(testo, Qt::CaseInsensitive) == 0;
+  }
+  // Exact comparison, for the few procedures that compare with case.
+  bool UgualeEsatto(int riga, int colonna, const QString& testo) const {
+    const auto& c = Cella(riga, colonna);
+    return c.has_value() && *c == testo;
+  }
+
+ private:
+  std::vector<std::array<std::optional<QString>, Colonne>> m_celle;
+};
+
+// Result of the last callsign look-up.
+struct DatiPaese {
+  QString PrefissoPaese;  // empty when the country is not found
+  QString ZonaCq;
+  QString ZonaItu;
+  QString Continente;
+  QString NomePaese;
+  void Svuota() { *this = DatiPaese{}; }
+};
+
+// State of the open log.
+struct StatoLog {
+  int UltimoIdQso = 0;  // the next QSO number is UltimoIdQso + 1
+  double TotalePunti = 0;
+  double TotaleMoltiplicatori = 0;
+  QString BandaCorrente;
+  QString ModoCorrente;
+  QString ModoImmissione = "Direct";  // "Direct", "Pounce", "After", "Edit", "Ricalc"
+  QString VistaGriglia = "Normal";    // "Normal" or "Group"
+  bool ModoDxpedition = false;
+  bool DxpeditionNormale = false;
+};
+
+// Results of the live scoring of the QSO being saved ("" for none).
+struct RisultatoPunti {
+  QString PuntiQso;
+  QString MoltQso;
+  QString MoltQso2;
+  void Svuota() { *this = RisultatoPunti{}; }
+};
+
+// Shared by the logging window and the keyers.
+struct StatoTrasmissione {
+  QString TestoDaTrasmettere;
+  QString BufferMorse;
+  bool InTrasmissione = false;
+  bool InterrompiTrasmissione = false;
+};
+
+struct Globali {
+  Configurazione configurazione;
+  DatiStazione stazione;
+  ParametriContest contest;
+  LogMemoria logMemoria;
+  DatiPaese paese;
+  StatoLog log;
+  RisultatoPunti punti;
+  StatoTrasmissione trasmissione;
+};

@@ -1,0 +1,16 @@
+// Test entry point: the Qt application object the tests under it need.
+#include <gtest/gtest.h>
+
+#ifdef QUORVEL_TEST_GUI
+#include <QApplication>
+using Applicazione = QApplication;
+#else
+#include <QCoreApplication>
+using Applicazione = QCoreApplication;
+#endif
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  Applicazione app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Helpers shared by the tests: scratch folders and fakes of the core's interfaces.
+
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "core/Interfacce.h"
+
+// A program folder of its own for one test, removed afterwards.
+class CartellaProva {
+ public:
+  CartellaProva();
+  const QString& Percorso() const { return m_percorso; }
+  // Writes a file below the folder (creating folders), with the bytes as given.
+  void Scrivi(const QString& nome, const QByteArray& contenuto) const;
+  QByteArray Leggi(const QString& nome) const;
+
+ private:
+  QTemporaryDir m_dir;
+  QString m_percorso;
+};
+
+struct BoxMostrato {
+  TipoBox tipo;
+  QString titolo;
+  QString testo;
+  BottoniBox bottoni;
+};
+
+class MessaggiFinti : public IMessaggi {
+ public:
+  RispostaBox Mostra(TipoBox tipo, const QString& titolo, const QString& testo,
+                     BottoniBox bottoni) override {
+    mostrati.push_back({tipo, titolo, testo, bottoni});
+    if (!risposte.empty()) {
+      RispostaBox r = risposte.front();
+      risposte.erase(risposte.begin());
+      return r;
+    }
+    return bottoni == BottoniBox::SiNo ? RispostaBox::Si : RispostaBox::Ok;
+  }
+  std::vector<BoxMostrato> mostrati;
+  std::vector<RispostaBox> risposte;  // answers to give, in order; then OK
+};
+
+struct SuonoSuonato {
+  QString percorso;
+  ModoSuono modo;
+};
+
+class SuonoFinto : public ISuono {
+ public:
+  bool Riproduci(const QString& percorso, ModoSuono modo) override {
+    suonati.push_back({percorso, modo});
+    return true;
+  }
+  void FermaTutto() override { ++fermate; }
+  std::vector<SuonoSuonato> suonati;
+  int fermate = 0;
+};
+
+class OrologioFinto : public IOrologio {
+ public:
+  explicit OrologioFinto(QDateTime t = QDateTime(QDate(2005, 11, 26), QTime(12, 34, 56)))
+      : adesso(t) {}
+  QDateTime Adesso() const override { return adesso; }
+  void Avanza(qint64 ms) { adesso = adesso.addMSecs(ms); }
+  QDateTime adesso;
+};
