@@ -15,7 +15,8 @@ struct Configurazione {
   std::array<QString, 26> ParametriGenerali;
   std::array<QString, 11> ColoriGriglia;
   std::array<std::uint8_t, 31> Opzioni{};
-  QString TestiTasti[2][14];  // [0] = SSB recording name, [1] = CW text; [i][0..6] F2..F8, [i][7..13] Shift
+  QString TestiTasti[2][14];  // [0] = SSB recording name, [1] = CW text; [i][0..6] F2..F8,
+                              // [i][7..13] Shift
   std::array<std::int16_t, 19> ParametriCw{};
   std::array<std::uint8_t, 29> ParametriSeriale{};
   std::array<QString, 18> FrequenzeEasyLog;
@@ -120,6 +121,12 @@ struct StatoLog {
   QString VistaGriglia = "Normal";    // "Normal" or "Group"
   bool ModoDxpedition = false;
   bool DxpeditionNormale = false;
+  // QSOs of the current hour: the count and the date ("dd/mm/yyyy") and hour
+  // ("hh") it belongs to.
+  int QsoOra = 0;
+  QString DataUltimoQso;
+  QString OraUltimoQso;
+  int RigaDupe = -1;  // LogMemoria row of the dupe found by the last dupe check
 };
 
 // Results of the live scoring of the QSO being saved ("" for none).
