@@ -68,21 +68,21 @@ LettoreValori::Esito LettoreValori::Valore(int riga, QString* valore) const {
   while (k < r.size() && Blank(r[k])) ++k;
   if (k < r.size() && r[k] == u'"') {
     ++k;
-    bool chiuso = false;
-    while (k < r.size()) {
-      if (r[k] == u'"') {
-        if (k + 1 < r.size() && r[k + 1] == u'"') {
-          valore->append(u'"');
-          k += 2;
-          continue;
-        }
-        ++k;
-        chiuso = true;
-        break;
+    for (;;) {
+      const qsizetype q = r.indexOf(u'"', k);
+      if (q < 0) return Esito::VirgoletteAperte;
+      if (q + 1 < r.size() && r[q + 1] == u'"') {  // a doubled quote stands for one
+        valore->append(r.mid(k, q + 1 - k));
+        k = q + 2;
+        continue;
       }
-      valore->append(r[k++]);
+      if (valore->isEmpty())
+        *valore = r.mid(k, q - k).toString();
+      else
+        valore->append(r.mid(k, q - k));
+      k = q + 1;
+      break;
     }
-    if (!chiuso) return Esito::VirgoletteAperte;
     while (k < r.size() && Blank(r[k])) ++k;
     if (k == r.size()) return Esito::Ok;
     return r[k] == u',' ? Esito::PiuValori : Esito::TestoDopo;
@@ -131,30 +131,29 @@ bool LettoreValori::Numero(int riga, const NomeElemento& nome, qint64 minimo, qi
                            qint64* valore, QString* errore) const {
   QString testo;
   if (!Testo(riga, nome, &testo, errore)) return false;
-  const QString cifre = testo.trimmed();
-  const QString ammesso =
-      QStringLiteral("ammesso un numero intero da %1 a %2").arg(minimo).arg(massimo);
-  if (cifre.isEmpty()) {
-    Imposta(errore,
-            Errore(riga, QStringLiteral("valore mancante per %1 (%2)").arg(nome.Testo(), ammesso)));
-    return false;
-  }
+  const QStringView cifre = QStringView(testo).trimmed();
   // Decimal digits with an optional sign, nothing else (no blanks inside, no
   // decimal point).
-  bool ok = cifre.size() <= 20;
+  bool ok = !cifre.isEmpty() && cifre.size() <= 20;
   for (qsizetype k = 0; ok && k < cifre.size(); ++k) {
     const QChar c = cifre[k];
     ok = (c >= u'0' && c <= u'9') || (k == 0 && (c == u'+' || c == u'-') && cifre.size() > 1);
   }
   qint64 n = 0;
   if (ok) n = cifre.toLongLong(&ok);
-  if (!ok || n < minimo || n > massimo) {
+  if (ok && n >= minimo && n <= massimo) {
+    *valore = n;
+    return true;
+  }
+  const QString ammesso =
+      QStringLiteral("ammesso un numero intero da %1 a %2").arg(minimo).arg(massimo);
+  if (cifre.isEmpty())
+    Imposta(errore,
+            Errore(riga, QStringLiteral("valore mancante per %1 (%2)").arg(nome.Testo(), ammesso)));
+  else
     Imposta(errore, Errore(riga, QStringLiteral("valore non valido per %1: \"%2\" (%3)")
                                      .arg(nome.Testo(), testo, ammesso)));
-    return false;
-  }
-  *valore = n;
-  return true;
+  return false;
 }
 
 bool LettoreValori::NienteDopo(int ultimaRiga, const NomeElemento& ultimo, QString* errore) const {

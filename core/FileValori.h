@@ -29,9 +29,6 @@ class LettoreValori {
   // nomeFile names the file in error texts ("InitConfig.Ini").
   LettoreValori(QString nomeFile, QByteArrayView contenuto);
 
-  // Lines up to the last one that holds more than blanks.
-  int Righe() const { return m_righePiene; }
-
   // The value of line `riga` (from 1). Errors name the file, the line and the element.
   bool Testo(int riga, const NomeElemento& nome, QString* valore, QString* errore) const;
   bool Numero(int riga, const NomeElemento& nome, qint64 minimo, qint64 massimo, qint64* valore,
@@ -48,7 +45,7 @@ class LettoreValori {
   QString m_nomeFile;
   QString m_testo;
   std::vector<std::pair<qsizetype, qsizetype>> m_righe;  // start and length in m_testo
-  int m_righePiene = 0;
+  int m_righePiene = 0;  // lines up to the last one that holds more than blanks
 };
 
 // Builds a file's contents value by value.
