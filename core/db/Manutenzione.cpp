@@ -100,9 +100,12 @@ QStringList ControlloIntegrita(sqlite3* h, QString* errore) {
   int rc;
   while ((rc = st.Passo()) == SQLITE_ROW) {
     const QString riga = LeggiColonna(st.Handle(), 0, nullptr).toString();
-    if (riga != u"ok") problemi << riga;
+    if (riga == u"ok") continue;
+    for (const QString& linea : riga.split(u'\n', Qt::SkipEmptyParts))
+      if (!linea.startsWith(u"***")) problemi << linea;
   }
-  if (rc != SQLITE_DONE) problemi << ErroreSqlite(h, QStringLiteral("controllo interrotto"));
+  // The check itself can stop on a page it cannot read.
+  if (rc != SQLITE_DONE) problemi << QString::fromUtf8(sqlite3_errmsg(h));
   return problemi;
 }
 
@@ -274,7 +277,7 @@ bool RiparaDatabase(const QString& percorso, QString* errore, QString* rapporto)
                           LeggiColonna(st.Handle(), 1, nullptr).toString(),
                           LeggiColonna(st.Handle(), 2, nullptr).toString()});
     if (rc != SQLITE_DONE) {
-      if (e.isEmpty()) e = ErroreSqlite(src.h, QStringLiteral("lettura dello schema"));
+      e = QString::fromUtf8(sqlite3_errmsg(src.h));
       ImpostaErrore(errore, QStringLiteral("Impossibile riparare \"%1\": l'elenco delle tabelle è "
                                            "illeggibile (%2)")
                                 .arg(file, e));
