@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 #include "core/db/Istruzione.h"
 #include "core/db/Valori.h"
@@ -64,14 +65,36 @@ bool Recordset::Carica(const QString& sql, const QVariantList& parametri, QStrin
     ImpostaErrore(errore, QStringLiteral("Le colonne lette non corrispondono ai campi"));
     return false;
   }
+  // Texts often repeat from one row to the next (date, band, mode, country):
+  // the previous row's string is shared instead of allocating a new one.
+  struct Precedente {
+    std::string byte;
+    QVariant valore;
+  };
+  std::vector<Precedente> precedenti(n);
   std::vector<Riga> righe;
   int rc;
   while ((rc = st.Passo()) == SQLITE_ROW) {
     Riga r;
     if (conRowid) r.rowid = sqlite3_column_int64(h, 0);
     r.valori.reserve(n);
-    for (int i = 0; i < n; ++i)
-      r.valori.push_back(LeggiColonna(h, base + i, m_tipoNoto[i] ? &m_campi[i] : nullptr));
+    for (int i = 0; i < n; ++i) {
+      const int c = base + i;
+      if (m_tipoNoto[i] && m_campi[i].tipo == TipoCampo::Text &&
+          sqlite3_column_type(h, c) == SQLITE_TEXT) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(h, c));
+        const size_t lunghezza = static_cast<size_t>(sqlite3_column_bytes(h, c));
+        Precedente& prec = precedenti[i];
+        if (!prec.valore.isValid() || prec.byte.size() != lunghezza ||
+            prec.byte.compare(0, lunghezza, p, lunghezza) != 0) {
+          prec.byte.assign(p, lunghezza);
+          prec.valore = QString::fromUtf8(p, static_cast<qsizetype>(lunghezza));
+        }
+        r.valori.push_back(prec.valore);
+      } else {
+        r.valori.push_back(LeggiColonna(h, c, m_tipoNoto[i] ? &m_campi[i] : nullptr));
+      }
+    }
     righe.push_back(std::move(r));
   }
   if (rc != SQLITE_DONE) {
