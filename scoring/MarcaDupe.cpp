@@ -1,7 +1,7 @@
 #include "scoring/MarcaDupe.h"
 
 #include "core/ValoreNumerico.h"
-#include "core/ValoriSpeciali.h"
+#include "core/TabellaQso.h"
 #include "scoring/PassiRicalcolo.h"
 
 namespace {
@@ -17,11 +17,11 @@ bool FinisceMobile(const std::optional<QString>& nominativo) {
 
 void MarcaDupe::Applica(LogMemoria& lm, int r, const QString& molt, bool marca) {
   if (Marcata(r)) {
-    lm.Imposta(r, LogMemoria::Molt, kPuntiDupe);
+    lm.Imposta(r, LogMemoria::Molt, TestoDupe);
     return;
   }
   lm.Imposta(r, LogMemoria::Molt, molt);
-  if (marca && molt.compare(kPuntiDupe, Qt::CaseInsensitive) != 0) Segna(r);
+  if (marca && molt.compare(TestoDupe, Qt::CaseInsensitive) != 0) Segna(r);
 }
 
 bool MarcaDupe::Inserisci(QSet<QString>& set, std::initializer_list<std::optional<QString>> parti) {
@@ -47,7 +47,7 @@ bool MarcaDupeYO::Marcata(int b) const {
 
 void MarcaDupeAri::Segna(int a) {
   const auto& molt = Cella(a, LogMemoria::Molt);
-  if (molt && *molt == kPuntiDupe) return;
+  if (molt && *molt == TestoDupe) return;
   MarcaDupeYO::Segna(a);
 }
 

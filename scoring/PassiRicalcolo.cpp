@@ -3,7 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
-#include "core/ValoriSpeciali.h"
+#include "core/TabellaQso.h"
 
 namespace {
 constexpr QChar kSeparatore = QChar(0x1F);
@@ -54,8 +54,8 @@ void PassoDoppi(const LogMemoria& lm, StatoRicalcolo& s, ChiaveDoppi chiave) {
     const auto it = primo.constFind(*k);
     if (it != primo.constEnd()) {
       doppi.emplace_back(*it, r);
-      s.punti[r] = kPuntiDupe;
-    } else if (s.punti[r] != kPuntiDupe) {
+      s.punti[r] = TestoDupe;
+    } else if (s.punti[r] != TestoDupe) {
       primo.insert(*k, r);
     }
   }

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/ValoreNumerico.h"
-#include "core/ValoriSpeciali.h"
+#include "core/TabellaQso.h"
 #include "core/db/Database.h"
 #include "core/db/Recordset.h"
 #include "scoring/CopiaSicurezza.h"
@@ -140,9 +140,9 @@ bool ScriviCampo(db::Recordset& rs, const char* campo, const QString& valore, QS
 
 void RegoleRicalcolo::ControllaRiga(ContestoRicalcolo& c, StatoRicalcolo& s, int r) {
   const auto& nom = c.g.logMemoria.Cella(r, LogMemoria::Nominativo);
-  if (E(nom, kQsoCancellato)) {
+  if (QsoCancellato(nom)) {
     s.errori.Aggiungi(r, kErroreCancellato);
-  } else if (E(nom, kQsoRiservato)) {
+  } else if (QrzNonAssegnato(nom)) {
     s.errori.Aggiungi(r, kErroreRiservato);
   } else {
     Controlla(c, s, r);
@@ -259,7 +259,7 @@ bool EseguiRicalcolo(ContestoRicalcolo& c, RegoleRicalcolo& regole) {
   for (int r = 0; r < n; ++r) {
     c.avanzamento.ImpostaValore(r);
     c.avanzamento.Cedi();
-    if (s.Speciale(r) || !regole.Utilizzabile(r) || s.punti[r] == kPuntiDupe) continue;
+    if (s.Speciale(r) || !regole.Utilizzabile(r) || s.punti[r] == TestoDupe) continue;
     regole.PuntiRiga(c, s, r);
   }
   regole.DopoPunti(c, s);
@@ -269,9 +269,9 @@ bool EseguiRicalcolo(ContestoRicalcolo& c, RegoleRicalcolo& regole) {
     Didascalia(c, QStringLiteral("Azzeramento moltiplicatori Dupe nella tabella"));
     for (int r = 0; r < n; ++r) {
       c.avanzamento.ImpostaValore(r);
-      if (lm.UgualeEsatto(r, LogMemoria::Molt, kPuntiDupe))
+      if (lm.UgualeEsatto(r, LogMemoria::Molt, TestoDupe))
         lm.Imposta(r, LogMemoria::Molt, QString());
-      if (regole.UsaColonna5() && lm.UgualeEsatto(r, LogMemoria::Molt2, kPuntiDupe))
+      if (regole.UsaColonna5() && lm.UgualeEsatto(r, LogMemoria::Molt2, TestoDupe))
         lm.Imposta(r, LogMemoria::Molt2, QString());
     }
     regole.AzzeraDupe(s);

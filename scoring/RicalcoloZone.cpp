@@ -2,7 +2,7 @@
 
 #include "core/CampiQso.h"
 #include "core/ValoreNumerico.h"
-#include "core/ValoriSpeciali.h"
+#include "core/TabellaQso.h"
 #include "core/db/Recordset.h"
 #include "scoring/Zone.h"
 
@@ -73,7 +73,7 @@ class RegoleZonaCq : public RegoleRicalcolo {
          m_sa ? std::optional<QString>(QString()) : lm.Cella(r, LogMemoria::Modo), m_prefisso[r]},
         false);
     if (m_paesi.Contiene(chiave)) {
-      lm.Imposta(r, LogMemoria::Molt, kPuntiDupe);
+      lm.Imposta(r, LogMemoria::Molt, TestoDupe);
     } else {
       lm.Imposta(r, LogMemoria::Molt, m_prefisso[r]);
       m_paesi.Segna(chiave);
@@ -92,7 +92,7 @@ class RegoleZonaCq : public RegoleRicalcolo {
       const auto chiave =
           ChiaveDi({lm.Cella(r, LogMemoria::Banda), lm.Cella(r, LogMemoria::Modo), cambio}, false);
       if (zone.Contiene(chiave)) {
-        m_zona[r] = kPuntiDupe;
+        m_zona[r] = TestoDupe;
         continue;
       }
       const double valore = ValoreNumerico(cambio);
@@ -103,7 +103,7 @@ class RegoleZonaCq : public RegoleRicalcolo {
 
   void AzzeraDupe(StatoRicalcolo&) override {
     for (QString& z : m_zona)
-      if (z == kPuntiDupe) z.clear();
+      if (z == TestoDupe) z.clear();
   }
 
   bool Scrivi(db::Recordset& rs, const StatoRicalcolo& s, int r, QString* errore) override {
@@ -158,7 +158,7 @@ class RegoleIaru : public RegoleRicalcolo {
     const auto& banda = lm.Cella(r, LogMemoria::Banda);
     const auto chiave = [&](double v) { return ChiaveDi({banda, ChiaveNumero(v)}, false); };
     if (cambio && m_zone.Contiene(chiave(ValoreNumerico(*cambio)))) {
-      lm.Imposta(r, LogMemoria::Molt, kPuntiDupe);
+      lm.Imposta(r, LogMemoria::Molt, TestoDupe);
       return;
     }
     // Cut to what Mult holds, so LogMemoria agrees with the table.

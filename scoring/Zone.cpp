@@ -2,7 +2,6 @@
 
 #include "core/NormalizzaSeriale.h"
 #include "core/ValoreNumerico.h"
-#include "core/ValoriSpeciali.h"
 #include "core/db/Recordset.h"
 
 namespace {
