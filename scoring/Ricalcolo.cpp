@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/ValoreNumerico.h"
+#include "core/Codifica.h"
 #include "core/TabellaQso.h"
 #include "core/db/Database.h"
 #include "core/db/Recordset.h"
@@ -102,7 +103,7 @@ bool ScriviFileErrori(const ContestoRicalcolo& c, const QStringList& righe, QStr
   }
   QByteArray testo;
   for (const QString& r : righe) {
-    testo += r.toLatin1();
+    testo += AWindows1252(r);
     testo += "\r\n";
   }
   f.write(testo);
