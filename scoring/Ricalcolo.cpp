@@ -4,9 +4,9 @@
 #include <QSaveFile>
 #include <algorithm>
 
-#include "core/ValoreNumerico.h"
 #include "core/Codifica.h"
 #include "core/TabellaQso.h"
+#include "core/ValoreNumerico.h"
 #include "core/db/Database.h"
 #include "core/db/Recordset.h"
 #include "scoring/CopiaSicurezza.h"

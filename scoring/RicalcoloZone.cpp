@@ -1,8 +1,8 @@
 // Whole-log recalculation of the zone contests.
 
 #include "core/CampiQso.h"
-#include "core/ValoreNumerico.h"
 #include "core/TabellaQso.h"
+#include "core/ValoreNumerico.h"
 #include "core/db/Recordset.h"
 #include "scoring/Zone.h"
 

@@ -80,12 +80,12 @@ bool CalcolaPuntiZonaCq(ContestoPunti& c, const QString& nominativo, const QStri
   const double valoreZona = ValoreNumerico(c.riga.Testo(Casella::Cambio));
   const LogMemoria& lm = c.g.logMemoria;
   for (int i = 0; i < c.righeLog; ++i) {
-    const auto& cambioRiga = lm.Cella(i, LogMemoria::Cambio);
-    if (!cambioRiga || ValoreNumerico(*cambioRiga) != valoreZona) continue;
     if (!lm.Uguale(i, LogMemoria::Banda, c.g.log.BandaCorrente)) continue;
     if (regole.ambitoZonaLive == Ambito::BandaModo &&
         !lm.Uguale(i, LogMemoria::Modo, c.g.log.ModoCorrente))
       continue;
+    const auto& cambioRiga = lm.Cella(i, LogMemoria::Cambio);
+    if (!cambioRiga || ValoreNumerico(*cambioRiga) != valoreZona) continue;
     r.MoltQso2.clear();
     break;
   }
@@ -129,9 +129,9 @@ bool CalcolaPuntiIaru(ContestoPunti& c, const QString& nominativo, const QString
   const double valore = ValoreNumerico(r.MoltQso);
   const LogMemoria& lm = c.g.logMemoria;
   for (int i = 0; i < c.righeLog; ++i) {
+    if (!lm.Uguale(i, LogMemoria::Banda, c.g.log.BandaCorrente)) continue;
     const auto& molt = lm.Cella(i, LogMemoria::Molt);
-    if (molt && ValoreNumerico(*molt) == valore &&
-        lm.Uguale(i, LogMemoria::Banda, c.g.log.BandaCorrente)) {
+    if (molt && ValoreNumerico(*molt) == valore) {
       r.MoltQso.clear();
       break;
     }
