@@ -75,3 +75,43 @@ TEST(VerificaDupe, ChiaveDelCodice) {
   g.log.ModoCorrente = "CW";
   EXPECT_FALSE(VerificaDupe(g, "DL1ABC", 2));
 }
+
+#include "FintiQso.h"
+
+TEST(AmbitiMoltiplicatori, AiutantiEsattiScansioniSenzaMaiuscole) {
+  Globali g;
+  RicercaFinta ricerca;
+  RigaFinta riga;
+  MessaggiNumeratiFinti messaggi;
+  LogMemoria& lm = g.logMemoria;
+  lm.Imposta(0, LogMemoria::Banda, "20m");
+  lm.Imposta(0, LogMemoria::Modo, "CW");
+  lm.Imposta(0, LogMemoria::Molt, "ur");
+  g.log.BandaCorrente = "20m";
+  g.log.ModoCorrente = "SSB";
+  ContestoPunti c{g, ricerca, riga, messaggi, 1};
+  struct Caso {
+    void (*aiutante)(ContestoPunti&);
+    const char* molt;
+    const char* resta;
+  } casi[] = {
+      {AzzeraMoltBandaAri, "UR", "UR"},  // other letter case: a new multiplier
+      {AzzeraMoltBandaYO, "ur", ""},
+      {AzzeraMoltBandaNonNullo, "ur", ""},
+      {AzzeraMoltModo, "ur", "ur"},  // other mode
+  };
+  for (const auto& k : casi) {
+    g.punti.MoltQso = k.molt;
+    k.aiutante(c);
+    EXPECT_EQ(g.punti.MoltQso, k.resta) << k.molt;
+  }
+  // The inline scans ignore case.
+  EXPECT_TRUE(GiaNelLog(c, LogMemoria::Molt, "UR", Ambito::Banda));
+  EXPECT_FALSE(GiaNelLog(c, LogMemoria::Molt, "UR", Ambito::BandaModo));
+  EXPECT_TRUE(GiaNelLog(c, LogMemoria::Molt, "Ur", Ambito::Contest));
+  // A log without rows keeps the candidate.
+  ContestoPunti vuoto{g, ricerca, riga, messaggi, 0};
+  g.punti.MoltQso = "ur";
+  AzzeraMoltBandaYO(vuoto);
+  EXPECT_EQ(g.punti.MoltQso, "ur");
+}
