@@ -192,8 +192,12 @@ bool EseguiRicalcolo(ContestoRicalcolo& c, RegoleRicalcolo& regole) {
     return false;
   };
 
-  // The rows the engine reads live in LogMemoria's 10001 rows.
+  // Row r is the QSO numbered r + 1, in LogMemoria's 10001 rows: a log that
+  // is not so would be written back onto the wrong rows.
   if (!LogMemoria::RigaValida(n - 1)) return fallimento();
+  const int iId = c.rsLog.IndiceCampo(QStringLiteral("ID"));
+  for (int r = 0; r < n; ++r)
+    if (c.rsLog.ValoreRiga(r, iId).toInt() != r + 1) return fallimento();
 
   regole.Inizio(c, n);
 
@@ -283,9 +287,8 @@ bool EseguiRicalcolo(ContestoRicalcolo& c, RegoleRicalcolo& regole) {
   Didascalia(c, QStringLiteral("Scrittura dei punti e moltiplicatori nella tabella"));
   c.riga.ChiudiGriglia();
   {
-    bool ok = true;
     db::Transazione t(c.dbStazione);
-    ok = t.Valida();
+    bool ok = t.Valida();
     c.rsLog.MoveFirst();
     for (int r = 0; ok && r < n && !c.rsLog.Eof(); ++r) {
       c.avanzamento.ImpostaValore(r);
@@ -297,13 +300,8 @@ bool EseguiRicalcolo(ContestoRicalcolo& c, RegoleRicalcolo& regole) {
     if (ok) ok = t.Conferma(&errore);
     scritto = ok;
   }  // not committed: rolled back here
-  if (!scritto) {
-    // The rows in memory were edited along with the rolled-back file.
-    c.rsLog.Requery(nullptr);
-    c.riga.RiapriGriglia();
-    return fallimento();
-  }
   c.riga.RiapriGriglia();
+  if (!scritto) return fallimento();
 
   // 12.
   Didascalia(c, regole.SoloPunti() ? QStringLiteral("Sto sommando i punti")

@@ -164,6 +164,19 @@ TEST(Ricalcolo, CartellaErroriMancanteMessaggio9) {
   EXPECT_FALSE(l.db->EsisteTabella("Copia_Cqww_HF"));
 }
 
+TEST(Ricalcolo, NumeriNonConsecutiviNonVengonoRiscritti) {
+  LogProva l("Cqww");
+  l.Riga("DL1ABC", "20m", "CW", "014", "stale", "9");
+  QString e;
+  ASSERT_TRUE(l.rs->AddNew(&e) && l.rs->Imposta("ID", 5, &e) && l.rs->Imposta("Call", "F5AB", &e) &&
+              l.rs->Imposta("Points", "9", &e) && l.rs->Update(&e));
+  ContestoRicalcolo c = l.Ricalcolo();
+  RicalcolaCqww(c);
+  EXPECT_EQ(l.messaggi.Codici(), std::vector<int>{9});
+  EXPECT_EQ(l.Testo(1, "Points"), "9");
+  EXPECT_FALSE(l.db->EsisteTabella("Copia_Cqww_HF"));
+}
+
 TEST(Ricalcolo, LogDiUnaRiga) {
   LogProva l("Cqww");
   l.Riga("K1ABC", "20m", "CW", "005", "stale", "9");
