@@ -75,7 +75,7 @@ EsitoRegistrazione RegistraQso(ContestoQso& c, QString* errore) {
         EsitoRegistrazione::Errore,
         QStringLiteral("Il log ha raggiunto il limite di %1 QSO").arg(LogMemoria::Righe));
 
-  // 1-2. Scoring and accepted duplicates.
+  // Scoring and accepted duplicates.
   if (!dx) {
     const VocePunti* voce = CercaPunti(codice);
     if (voce && voce->calcola) {
@@ -94,7 +94,7 @@ EsitoRegistrazione RegistraQso(ContestoQso& c, QString* errore) {
     }
   }
 
-  // 3-8. The row.
+  // The row.
   const QDateTime adesso = c.orologio.Adesso();
   const QDateTime t = adesso.addSecs(static_cast<qint64>(
       std::llround(ValoreNumerico(g.configurazione.ParametriGenerali[3]) * 3600)));
@@ -172,7 +172,7 @@ EsitoRegistrazione RegistraQso(ContestoQso& c, QString* errore) {
   g.log.UltimoIdQso = id;
   AggiornaNumeroQso(g, c.riga);
 
-  // 9. In step with the row.
+  // LogMemoria, totals and labels in step with the row.
   if (!dx) {
     LogMemoria& lm = g.logMemoria;
     const int r = id - 1;
@@ -195,12 +195,12 @@ EsitoRegistrazione RegistraQso(ContestoQso& c, QString* errore) {
     if (g.configurazione.Opzioni[0]) c.riga.MostraMoltLavorati();
   }
 
-  // 10.
+  // Ready for the next QSO.
   c.riga.ImpostaTesto(Casella::Nominativo, QString());
   c.riga.ImpostaTesto(Casella::Cambio, QString());
   c.riga.Fuoco(Casella::Nominativo);
 
-  // 11. End of the operator's range.
+  // End of the operator's range.
   const auto& pg = g.configurazione.ParametriGenerali;
   if (ValoreNumerico(pg[2]) != 0) {
     const int fine = static_cast<int>(ValoreNumerico(pg[1]));
@@ -210,7 +210,7 @@ EsitoRegistrazione RegistraQso(ContestoQso& c, QString* errore) {
     }
   }
 
-  // 12. QSOs in this hour.
+  // QSOs in this hour.
   const QString data = adesso.toString(QStringLiteral("dd/MM/yyyy"));
   const QString ora = t.toString(QStringLiteral("hh"));
   if (data == g.log.DataUltimoQso && ora == g.log.OraUltimoQso) {
@@ -222,7 +222,7 @@ EsitoRegistrazione RegistraQso(ContestoQso& c, QString* errore) {
   }
   c.riga.ImpostaPannelloOre(QStringLiteral("Hrs: ") + QString::number(g.log.QsoOra));
 
-  // 13.
+  // Imports go only into an empty log.
   c.riga.DisabilitaImporta();
   return EsitoRegistrazione::Registrato;
 }

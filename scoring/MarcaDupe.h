@@ -6,7 +6,7 @@
 //
 // Rather than walking the later rows for every a, a member records the keys
 // row a marks (Segna) and answers at row b's turn whether an earlier row
-// marked it (Marcata). Applica does step 9b-c for one row.
+// marked it (Marcata). Applica scores one row's multiplier with them.
 
 #include <QSet>
 #include <QString>

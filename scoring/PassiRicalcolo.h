@@ -55,7 +55,7 @@ std::optional<QString> ChiaveDi(std::initializer_list<std::optional<QString>> pa
                                 bool conMaiuscole);
 QString ChiaveNumero(double valore);
 
-// The step-9c marks of one scope: a row is a repeat when an earlier scored
+// The marks of one multiplier scope: a row is a repeat when an earlier scored
 // row brought the same key.
 class MoltiplicatoriVisti {
  public:
@@ -70,7 +70,7 @@ class MoltiplicatoriVisti {
   QSet<QString> m_visti;
 };
 
-// Step 7: every later repeat of a row under the duplicate key gets the points
+// The duplicate pass: every later repeat of a row under the duplicate key gets the points
 // "Dupe" and one line; a row that is special, or whose points are already
 // "Dupe", brings no repeats of its own. The lines come grouped by the first
 // row of each key, in the order a walk from every row over the later ones

@@ -201,7 +201,7 @@ bool EseguiRicalcolo(ContestoRicalcolo& c, RegoleRicalcolo& regole) {
 
   regole.Inizio(c, n);
 
-  // 1-3. Safety copy, made and filled in one transaction: a run ended
+  // Safety copy, made and filled in one transaction: a run ended
   // meanwhile leaves no half copy behind.
   Didascalia(c, QStringLiteral("Creazione tabella di sicurezza"));
   {
@@ -217,7 +217,7 @@ bool EseguiRicalcolo(ContestoRicalcolo& c, RegoleRicalcolo& regole) {
     copiaCreata = true;
   }
 
-  // 4. Look-up pass.
+  // Look-up pass.
   Didascalia(c, QStringLiteral("Sto caricando le informazioni della tabella"));
   DatiPaese vuoto;
   for (int r = 0; r < n; ++r) {
@@ -231,7 +231,7 @@ bool EseguiRicalcolo(ContestoRicalcolo& c, RegoleRicalcolo& regole) {
     regole.Ricerca(c, r, prefisso, g.paese);
   }
 
-  // 5. Checks.
+  // Checks.
   Didascalia(c, QStringLiteral("Controllo errori nella tabella"));
   for (int r = 0; r < n; ++r) {
     c.avanzamento.ImpostaValore(r);
@@ -239,7 +239,7 @@ bool EseguiRicalcolo(ContestoRicalcolo& c, RegoleRicalcolo& regole) {
     if (s.errori.Traboccata()) return fallimento();
   }
 
-  // 6.
+  // Multipliers zeroed.
   salvate = SalvaColonne(lm, n, regole.UsaColonna5());
   if (!cinque) {
     Didascalia(c, QStringLiteral("Azzeramento punteggi e moltiplicatori"));
@@ -250,16 +250,16 @@ bool EseguiRicalcolo(ContestoRicalcolo& c, RegoleRicalcolo& regole) {
     }
   }
 
-  // 7.
+  // Duplicates.
   Didascalia(c, QStringLiteral("Controllo dei nominativi doppi"));
   PassoDoppi(lm, s, regole.Chiave());
   if (s.errori.Traboccata()) return fallimento();
 
-  // 8.
+  // Error report.
   if (s.errori.Conteggio() > 0 && !ScriviFileErrori(c, s.errori.Righe(), &errore))
     return fallimento();
 
-  // 9.
+  // Points and multipliers.
   Didascalia(c, QStringLiteral("Ricalcolo prefissi e punteggi"));
   for (int r = 0; r < n; ++r) {
     c.avanzamento.ImpostaValore(r);
@@ -269,7 +269,7 @@ bool EseguiRicalcolo(ContestoRicalcolo& c, RegoleRicalcolo& regole) {
   }
   regole.DopoPunti(c, s);
 
-  // 10.
+  // Working marks emptied.
   if (!cinque) {
     Didascalia(c, QStringLiteral("Azzeramento moltiplicatori Dupe nella tabella"));
     for (int r = 0; r < n; ++r) {
@@ -282,7 +282,7 @@ bool EseguiRicalcolo(ContestoRicalcolo& c, RegoleRicalcolo& regole) {
     regole.AzzeraDupe(s);
   }
 
-  // 11. The write-back is one transaction: the log is either rewritten whole
+  // The write-back is one transaction: the log is either rewritten whole
   // or left as it was.
   Didascalia(c, QStringLiteral("Scrittura dei punti e moltiplicatori nella tabella"));
   c.riga.ChiudiGriglia();
@@ -303,16 +303,15 @@ bool EseguiRicalcolo(ContestoRicalcolo& c, RegoleRicalcolo& regole) {
   c.riga.RiapriGriglia();
   if (!scritto) return fallimento();
 
-  // 12.
+  // Totals.
   Didascalia(c, regole.SoloPunti() ? QStringLiteral("Sto sommando i punti")
                                    : QStringLiteral("Sto sommando punti e moltiplicatori"));
   CalcolaTotali(g, c.rsLog, c.riga, &c.avanzamento);
 
-  // 13.
+  // The safety copy goes.
   if (!c.dbStazione.EliminaTabella(copia, &errore)) return fallimento();
   copiaCreata = false;
 
-  // 14.
   if (!regole.SoloPunti()) {
     const auto opzione = g.configurazione.Opzioni[0];
     g.configurazione.Opzioni[0] = 1;

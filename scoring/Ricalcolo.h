@@ -69,7 +69,7 @@ class RegoleRicalcolo {
   virtual void PuntiRiga(ContestoRicalcolo& c, StatoRicalcolo& s, int r) = 0;
   // Further passes right after the points pass ("Ricalcolo zone", ...).
   virtual void DopoPunti(ContestoRicalcolo& c, StatoRicalcolo& s) {}
-  // Step 10 for the contest's own marks.
+  // Empties the contest's own "Dupe" marks before the write-back.
   virtual void AzzeraDupe(StatoRicalcolo& s) {}
   // Write-back of row r into the current row of the log (in edit).
   virtual bool Scrivi(db::Recordset& rs, const StatoRicalcolo& s, int r, QString* errore) = 0;

@@ -168,7 +168,7 @@ TEST(Marcature, MembriMarcaDupeComeIlConfrontoConOgniRigaSuccessiva) {
         const char* v[] = {"DL", "K", "MA", "ma", "5", "UR", "Dupe", ""};
         molt[r] = v[rng.bounded(8)];
       }
-      // Step 9 b-c as written.
+      // Every later row walked for each scored row.
       for (int a = 0; a < 150; ++a) {
         if (salta[a]) continue;
         if (!Esatto(lento.lm.Cella(a, 4), T("Dupe"))) lento.lm.Imposta(a, 4, molt[a]);
