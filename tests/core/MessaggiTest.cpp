@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <vector>
 
 #include "core/Messaggi.h"
@@ -218,6 +219,34 @@ TEST(LeggiAttributiFile, DiceSeEsisteEComeECatto) {
   EXPECT_EQ(cartella & 16, 16);
   EXPECT_EQ(cartella & 32, 0);
   EXPECT_EQ(LeggiAttributiFile(base + "/Sound/.nascosto") & ~1, 32 | 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The names below "\Sound\" that the list of generated sounds provides.
+QStringList SuoniGenerati() {
+  // tests/data sits two levels below the repository root.
+  QFile f(QDir::cleanPath(QStringLiteral(QUORVEL_DATI_TEST) + "/../../data/sorgenti/suoni.tsv"));
+  QStringList nomi;
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return nomi;
+  while (!f.atEnd()) {
+    const QString riga = QString::fromUtf8(f.readLine());
+    if (riga.startsWith('#')) continue;
+    nomi << riga.section('\t', 0, 0);
+  }
+  return nomi;
+}
+
+TEST(SuoniMessaggi, OgniSuonoDeiMessaggiVieneGenerato) {
+  const QStringList generati = SuoniGenerati();
+  ASSERT_FALSE(generati.isEmpty());
+  for (int codice = 1; codice <= 27; ++codice) {
+    const QString nome = SuonoMessaggio(codice);
+    ASSERT_FALSE(nome.isEmpty()) << codice;
+    EXPECT_TRUE(generati.contains(nome)) << nome.toStdString();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -190,6 +191,29 @@ TEST_F(SuonoSdlTest, UnNuovoSuonoSostituisceQuelloInCorso) {
   ASSERT_NE(primoCorto, v.end());
   EXPECT_GT(Conta(std::vector<qint16>(v.begin(), primoCorto), 1000), 0);
   EXPECT_EQ(std::count(primoCorto, v.end(), 1000), 0);  // the long one does not resume
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SuoniDelProgramma, OgniFileGeneratoSiRiproduce) {
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  const QString cartella = QStringLiteral(QUORVEL_CARTELLA_BUILD) + "/Sound";
+  QStringList file;
+  QDirIterator it(cartella, {"*.wav"}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) file << it.next();
+  if (file.isEmpty()) GTEST_SKIP() << "no sounds made in " << cartella.toStdString();
+  SuonoSdl s;
+  for (const QString& f : file) {
+    SCOPED_TRACE(f.toStdString());
+    EXPECT_TRUE(s.Riproduci(f, ModoSuono::Asincrono));
+  }
+  s.FermaTutto();
+  // Names as the program writes them: no extension, any case.
+  EXPECT_TRUE(s.Riproduci(cartella + "\\medio 5", ModoSuono::Asincrono));
+  EXPECT_TRUE(s.Riproduci(cartella + "/Ssb/Inglese/Mnemonico/Z", ModoSuono::Asincrono));
+  s.FermaTutto();
 }
 
 }  // namespace
