@@ -11,10 +11,9 @@ using Applicazione = QCoreApplication;
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-#ifdef QUORVEL_TEST_GUI
-  // Headless unless told otherwise; test discovery at build time runs without a display.
+  // Tests never need a screen or a sound card.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
+  if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
   Applicazione app(argc, argv);
   return RUN_ALL_TESTS();
 }
