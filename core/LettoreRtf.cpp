@@ -6,17 +6,13 @@
 #include <QSet>
 #include <algorithm>
 
+#include "core/Codifica.h"
+
 namespace {
 
-// Windows-1252 between 0x80 and 0x9F; the five unassigned bytes read as U+FFFD.
-constexpr char16_t kCp1252Alto[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
 QChar DaCp1252(unsigned char b) {
-  if (b >= 0x80 && b < 0xA0) return QChar(kCp1252Alto[b - 0x80]);
-  return QChar(b);  // the rest of the code page is Latin-1
+  const char byte = static_cast<char>(b);
+  return DaWindows1252(QByteArrayView(&byte, 1)).at(0);
 }
 
 bool Lettera(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

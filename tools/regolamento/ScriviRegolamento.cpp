@@ -15,25 +15,13 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "core/Codifica.h"
+
 namespace {
 
 constexpr int kCorpo = 22;    // body text, half-points
 constexpr int kTitolo = 32;   // "# "
 constexpr int kSezione = 24;  // "## "
-
-// Windows-1252 bytes 0x80..0x9F; 0 where the code page has no character.
-constexpr char16_t kCp1252Alto[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-int ByteCp1252(char16_t c) {
-  if (c >= 0xA0 && c <= 0xFF) return c;
-  for (int i = 0; i < 32; ++i) {
-    if (kCp1252Alto[i] != 0 && kCp1252Alto[i] == c) return 0x80 + i;
-  }
-  return -1;
-}
 
 // Escapes one piece of text (no markup inside).
 QByteArray Escapa(const QString& testo) {
@@ -45,7 +33,8 @@ QByteArray Escapa(const QString& testo) {
       out += static_cast<char>(c);
     } else if (c >= 0x20 && c < 0x7F) {
       out += static_cast<char>(c);
-    } else if (const int b = ByteCp1252(c); b >= 0) {
+    } else if (RappresentabileInWindows1252(QStringView(&qc, 1))) {
+      const auto b = static_cast<unsigned char>(AWindows1252(QStringView(&qc, 1)).at(0));
       out += QByteArray("\\'") + QByteArray::number(b, 16).rightJustified(2, '0');
     } else if (c >= 0x20) {
       // Surrogate halves go out one by one, as RTF writes them.
