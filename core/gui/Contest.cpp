@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "core/gui/FrmInfo.h"
+#include "core/gui/FrmRegolamento.h"
 
 namespace {
 
@@ -260,7 +261,10 @@ void Contest::CreaMenuRegolamento(QMenu* menu) {
         QAction* a = Voce(mese, QStringLiteral("%1%2_%3").arg(prefisso).arg(m).arg(n++), v.testo);
         const QString file = QString::fromLatin1(v.file);
         a->setData(file);
-        connect(a, &QAction::triggered, this, [this, file] { Q_EMIT RichiestaRegolamento(file); });
+        connect(a, &QAction::triggered, this, [this, file] {
+          Q_EMIT RichiestaRegolamento(file);
+          MostraRegolamento(file);
+        });
       }
     }
   };
@@ -269,6 +273,16 @@ void Contest::CreaMenuRegolamento(QMenu* menu) {
   QMenu* vhf = Sottomenu(menu, "MnuRegolamentoVhf", "Contest Vhf/Uhf");
   for (int m = 0; m < 12; ++m) Sottomenu(vhf, QStringLiteral("MnuRegVhf%1").arg(m), kMesi[m]);
   vhf->menuAction()->setEnabled(false);
+}
+
+void Contest::MostraRegolamento(const QString& file) {
+  FrmRegolamento f(m_app.g.stazione.MioNominativo, this);
+  QString errore;
+  if (!f.Carica(m_app.percorsi.Risolvi("\\Regolamento\\" + file), &errore)) {
+    m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", errore);
+    return;
+  }
+  f.exec();
 }
 
 void Contest::StatoSenzaLog() {

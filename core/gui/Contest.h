@@ -32,6 +32,7 @@ class Contest : public QMainWindow {
   QMenu* Sottomenu(QMenu* menu, const QString& nome, const QString& testo);
   void CreaMenu();
   void CreaMenuRegolamento(QMenu* menu);
+  void MostraRegolamento(const QString& file);
 
   ContestoApp& m_app;
   QMdiArea* m_area;
