@@ -7,8 +7,11 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class TabelleRiferimento;
 
 // All settings, in the order of "\InitConfig.Ini" (253 values) and "\Record.Ini".
 struct Configurazione {
@@ -147,4 +150,6 @@ struct Globali {
   StatoLog log;
   RisultatoPunti punti;
   StatoTrasmissione trasmissione;
+  // In-memory copy of "Prefissi" and "Generale" while a log is open (the look-up's tables).
+  std::shared_ptr<const TabelleRiferimento> riferimenti;
 };
