@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/DatabaseRiferimento.h"
 #include "core/TabelleRiferimento.h"
+#include "core/db/Database.h"
+#include "core/db/Recordset.h"
 
 struct FixtureRiferimento {
   std::vector<RigaPrefissi> prefissi;
@@ -35,5 +38,34 @@ struct FixtureRiferimento {
     TabelleRiferimento t;
     t.Imposta(prefissi, generale, puntatori);
     return t;
+  }
+
+  // Writes the fixture as the tables "Prefissi" and "Generale" of `db`.
+  bool Scrivi(db::Database& db, QString* errore) const {
+    if (CreaTabella(db, TabellaPrefissi, errore) ||
+        CreaTabellaGenerale(db, TabellaGenerale, errore))
+      return false;
+    auto p = db.ApriTabella(TabellaPrefissi, errore);
+    auto g = db.ApriTabella(TabellaGenerale, errore);
+    if (!p || !g) return false;
+    auto zona = [](const QString& z) { return z.isEmpty() ? QVariant() : QVariant(z.toInt()); };
+    for (const auto& r : prefissi) {
+      const QVariantList v{r.id,         r.prefisso, r.referenza, zona(r.zonaCq), zona(r.zonaItu),
+                           r.continente, r.paese};
+      if (!p->AddNew(errore)) return false;
+      for (int i = 0; i < v.size(); ++i)
+        if (!p->Imposta(i, v[i], errore)) return false;
+      if (!p->Update(errore)) return false;
+    }
+    int id = 0;
+    for (const auto& r : generale) {
+      const QVariantList v{++id,           r.nominativo,    r.prefisso,   r.referenza,
+                           zona(r.zonaCq), zona(r.zonaItu), r.continente, r.paese};
+      if (!g->AddNew(errore)) return false;
+      for (int i = 0; i < v.size(); ++i)
+        if (!g->Imposta(i, v[i], errore)) return false;
+      if (!g->Update(errore)) return false;
+    }
+    return true;
   }
 };
