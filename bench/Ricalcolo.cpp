@@ -1,12 +1,12 @@
 // A full Cqww log of 10001 QSOs: the live save of each QSO in turn (scoring,
 // the durable row, LogMemoria and totals), and one whole recalculation with
-// its safety copy, passes and write-back. The files go in the current folder
+// its safety copy, passes and write-back, on the real look-up. The files go in the current folder
 // (or in QUORVEL_BENCH_DIR), so that the syncs reach a real disk.
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QHash>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -14,10 +14,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/FilePaesi.h"
 #include "core/Globali.h"
 #include "core/Percorsi.h"
 #include "core/RegistraQso.h"
+#include "core/RicercaRiferimenti.h"
 #include "core/TabellaQso.h"
+#include "core/TabelleRiferimento.h"
 #include "core/db/Database.h"
 #include "core/db/Recordset.h"
 #include "scoring/Zone.h"
@@ -64,46 +67,37 @@ class Avanzamento : public IAvanzamento {
   void Cedi() override {}
 };
 
-// Countries by the call's first two characters.
-class Ricerca : public IRicerca {
- public:
-  Ricerca() {
-    const char* righe[][5] = {{"DL", "DL", "14", "28", "EU"}, {"OH", "OH", "15", "18", "EU"},
-                              {"IK", "I", "15", "28", "EU"},  {"K1", "K", "5", "8", "NA"},
-                              {"W2", "K", "5", "8", "NA"},    {"JA", "JA", "25", "45", "AS"},
-                              {"PY", "PY", "11", "15", "SA"}, {"VK", "VK", "30", "59", "OC"},
-                              {"ZS", "ZS", "38", "57", "AF"}, {"UA", "UA", "16", "29", "EU"}};
-    for (const auto& r : righe) m_paesi.insert(r[0], {r[1], r[2], r[3], r[4], r[1]});
-  }
-  QString CercaPrefisso(const QString& call, DatiPaese& paese) override {
-    paese.Svuota();
-    const auto it = m_paesi.constFind(call.left(2));
-    if (it == m_paesi.constEnd()) return QString();
-    paese = *it;
-    return call.left(3);
-  }
-
- private:
-  QHash<QString, DatiPaese> m_paesi;
-};
-
 struct Qso {
   QString call, zona, banda, modo;
 };
 
+// The real country file; calls drawn from the check-partial list, some of
+// them more than once.
+std::shared_ptr<TabelleRiferimento> Tabelle() {
+  RiferimentiCompilati r;
+  QString errore;
+  if (!LeggiFilePaesi(QStringLiteral(QUORVEL_FILE_PAESI), {}, &r, &errore))
+    qFatal("%s", qPrintable(errore));
+  auto t = std::make_shared<TabelleRiferimento>();
+  t->Imposta(r.prefissi, r.generale, r.puntatori);
+  return t;
+}
+
 std::vector<Qso> Qsos() {
+  QFile scp(QStringLiteral(QUORVEL_MASTER_SCP));
+  if (!scp.open(QIODevice::ReadOnly)) qFatal("MASTER.SCP");
+  QStringList calls;
+  for (const QByteArray& riga : scp.readAll().split('\n')) {
+    const QString n = QString::fromLatin1(riga).trimmed();
+    if (!n.isEmpty() && !n.startsWith('#')) calls << n;
+  }
   QRandomGenerator rng(42);
-  const char* pref[] = {"DL", "OH", "IK", "K1", "W2", "JA", "PY", "VK", "ZS", "UA"};
   const char* bande[] = {"10m", "15m", "20m", "40m", "80m", "160m"};
   std::vector<Qso> q;
-  for (int i = 0; i < LogMemoria::Righe; ++i) {
-    const QString call = QString("%1%2%3")
-                             .arg(pref[rng.bounded(10)])
-                             .arg(rng.bounded(10))
-                             .arg(QChar(u'A' + rng.bounded(26)), 2, QChar(u'A' + rng.bounded(26)));
-    q.push_back({call, QString::number(1 + rng.bounded(40)), bande[rng.bounded(6)],
+  for (int i = 0; i < LogMemoria::Righe; ++i)
+    q.push_back({calls[rng.bounded(static_cast<int>(calls.size()))],
+                 QString::number(1 + rng.bounded(40)), bande[rng.bounded(6)],
                  rng.bounded(2) ? "CW" : "SSB"});
-  }
   return q;
 }
 
@@ -115,7 +109,7 @@ struct Stazione {
   Globali g;
   Riga riga;
   Messaggi messaggi;
-  Ricerca ricerca;
+  RicercaRiferimenti ricerca{g};
   OrologioSistema orologio;
   Avanzamento avanzamento;
 
@@ -126,6 +120,7 @@ struct Stazione {
     db = db::Database::Crea(dir.path() + "/Database/IK8ABC.mdb", &e);
     CreaTabellaQso(*db, "TEST2005_Cqww_HF");
     rs = db->ApriTabella("TEST2005_Cqww_HF", &e);
+    g.riferimenti = Tabelle();
     g.stazione.MioNominativo = "IK8ABC";
     g.contest.CodiceContest = "Cqww";
     g.contest.NomeContest = "CQWW";

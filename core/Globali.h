@@ -90,9 +90,12 @@ class LogMemoria {
     return true;
   }
   // Case-insensitive comparison of a cell with a text; false for an empty cell.
+  // Case folding maps one code unit to one, so texts of different lengths
+  // never compare equal: the cheap test goes first in the log-wide scans.
   bool Uguale(int riga, int colonna, const QString& testo) const {
     const auto& c = Cella(riga, colonna);
-    return c.has_value() && c->compare(testo, Qt::CaseInsensitive) == 0;
+    return c.has_value() && c->size() == testo.size() &&
+           c->compare(testo, Qt::CaseInsensitive) == 0;
   }
   // Exact comparison, for the few procedures that compare with case.
   bool UgualeEsatto(int riga, int colonna, const QString& testo) const {

@@ -1,6 +1,6 @@
 #include "scoring/Zone.h"
 
-#include "core/NormalizzaSeriale.h"
+#include "core/CercaPrefisso.h"
 #include "core/ValoreNumerico.h"
 #include "core/db/Recordset.h"
 
