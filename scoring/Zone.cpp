@@ -2,7 +2,6 @@
 
 #include "core/CercaPrefisso.h"
 #include "core/ValoreNumerico.h"
-#include "core/db/Recordset.h"
 
 namespace {
 
