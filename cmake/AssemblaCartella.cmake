@@ -3,8 +3,6 @@
 # changed (settings, layouts, databases) are copied only when missing.
 # Usage: cmake -DSORGENTE=... -DDESTINAZIONE=... -P AssemblaCartella.cmake
 
-cmake_policy(VERSION 3.24)
-
 set(SEMPRE_AGGIORNATI "Sound;Icone;Regolamento;Help")
 
 foreach(cartella Database Sound Sound/Ssb Icone Regolamento Help GridLayout Esporta Errori Importa A)
