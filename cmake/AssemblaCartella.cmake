@@ -3,6 +3,8 @@
 # changed (settings, layouts, databases) are copied only when missing.
 # Usage: cmake -DSORGENTE=... -DDESTINAZIONE=... -P AssemblaCartella.cmake
 
+cmake_policy(SET CMP0057 NEW)  # IN_LIST in script mode
+
 set(SEMPRE_AGGIORNATI "Sound;Icone;Regolamento;Help")
 
 foreach(cartella Database Sound Sound/Ssb Icone Regolamento Help GridLayout Esporta Errori Importa A)
@@ -11,7 +13,7 @@ endforeach()
 
 file(GLOB_RECURSE voci RELATIVE "${SORGENTE}" "${SORGENTE}/*")
 foreach(voce ${voci})
-  if(voce MATCHES "(^|/)(CMakeLists\\.txt|README\\.md)$" OR voce MATCHES "^sorgenti/")
+  if(voce MATCHES "(^|/)(CMakeLists\\.txt|[^/]*\\.md)$" OR voce MATCHES "^sorgenti/")
     continue()
   endif()
   string(REGEX MATCH "^[^/]+" prima "${voce}")
