@@ -1,7 +1,9 @@
 #include <QApplication>
 
+#include "core/gui/Avvio.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvel");
-  return 0;
+  return Avvio::Esegui(app);
 }

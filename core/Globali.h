@@ -120,6 +120,7 @@ struct StatoLog {
   QString VistaGriglia = "Normal";    // "Normal" or "Group"
   bool ModoDxpedition = false;
   bool DxpeditionNormale = false;
+  bool VistaZone = false;  // the list panel shows the zone view
 };
 
 // Results of the live scoring of the QSO being saved ("" for none).

@@ -6,12 +6,16 @@
 // A value is a QVariant; an invalid QVariant is "no value" (NULL), distinct
 // from the empty string. Text sizes and Integer/Long ranges are enforced here:
 // a value that does not fit is refused with an error, never truncated.
+//
+// Files are kept in WAL mode with synchronous=FULL: a write that returned is on
+// disk. Several Database objects may hold the same file open.
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 struct sqlite3;
@@ -25,8 +29,10 @@ enum class TipoCampo { Long, Integer, Boolean, Text };
 struct DefCampo {
   QString nome;
   TipoCampo tipo = TipoCampo::Text;
-  int dimensione = 0;           // Text only: the most characters it holds (1..255)
-  bool lunghezzaZero = false;   // Text only: the empty string is allowed
+  int dimensione = 0;          // Text only: the most characters it holds (1..255)
+  bool lunghezzaZero = false;  // Text only: the empty string is allowed
+
+  bool operator==(const DefCampo&) const = default;
 };
 
 // A table definition, appended to a database with Database::CreaTabella.
@@ -35,8 +41,14 @@ struct DefTabella {
   std::vector<DefCampo> campi;
   QString campoChiave;  // field of the primary index "PrimaryKey"; empty for none
 
-  DefTabella& Campo(const QString& nome, TipoCampo tipo, int dimensione = 0, bool lunghezzaZero = false);
+  DefTabella& Campo(const QString& nome, TipoCampo tipo, int dimensione = 0,
+                    bool lunghezzaZero = false);
+  // Position of a field (name compared without case), -1 when absent.
+  int IndiceCampo(const QString& nome) const;
 };
+
+// Name under which the primary index is reported.
+inline constexpr char16_t NomeIndicePrimario[] = u"PrimaryKey";
 
 class Database {
  public:
@@ -53,6 +65,8 @@ class Database {
   static QString NomeFile(const QString& percorso);
 
   const QString& Percorso() const { return m_percorso; }
+  // Closes the file. Open recordsets keep their rows for reading; writing
+  // through them fails from then on.
   void Chiudi();
   bool Aperto() const { return m_db != nullptr; }
 
@@ -60,6 +74,8 @@ class Database {
   bool ImpostaProprieta(const QString& nome, bool valore, QString* errore);
   std::optional<bool> Proprieta(const QString& nome) const;
 
+  // Creates the table and its primary index in one step: on failure nothing is
+  // left behind. Fails when the name is taken, not valid or the fields are.
   bool CreaTabella(const DefTabella& def, QString* errore);
   bool EliminaTabella(const QString& nome, QString* errore);  // "drop table"
   bool EsisteTabella(const QString& nome) const;              // name compared without case
@@ -69,6 +85,7 @@ class Database {
 
   // Executes one statement with bound parameters (for the SQL the callers write
   // themselves, never with outside text spliced in). Returns rows changed, or -1.
+  // Open recordsets do not see its changes until Requery.
   int Esegui(const QString& sql, const QVariantList& parametri, QString* errore);
 
   // Table-type recordset: every row of the table in primary-key order, with Seek.
@@ -83,10 +100,13 @@ class Database {
   std::unique_ptr<Recordset> ApriSelect(const QString& sql, const QVariantList& parametri,
                                         QString* errore);
 
-  // Transactions nest: only the outermost commits or rolls back.
+  // Transactions nest as savepoints: Annulla of an inner one undoes only its
+  // own work; nothing is on disk before the outermost Conferma. Recordsets that
+  // wrote inside a transaction that is undone read their rows again.
   bool Inizia(QString* errore);
   bool Conferma(QString* errore);
   void Annulla();
+  int LivelloTransazione() const { return m_livelloTransazione; }
 
   sqlite3* Handle() const { return m_db; }
   // Quotes an identifier for SQL: "na""me".
@@ -94,10 +114,18 @@ class Database {
 
  private:
   Database() = default;
+  static std::unique_ptr<Database> Connetti(const QString& file, bool nuovo, QString* errore);
+  QString NomeEffettivo(const QString& nome) const;
+  void Registra(Recordset* rs) { m_recordset.insert(rs); }
+  void Rimuovi(Recordset* rs);
+  void NotaScrittura(Recordset* rs);
+  void RileggiScritture(std::set<Recordset*> insieme);
+
   QString m_percorso;
   sqlite3* m_db = nullptr;
   int m_livelloTransazione = 0;
-  bool m_annullata = false;
+  std::set<Recordset*> m_recordset;
+  std::vector<std::set<Recordset*>> m_scritture;  // per open transaction level
   friend class Recordset;
 };
 
@@ -106,6 +134,8 @@ class Transazione {
  public:
   explicit Transazione(Database& db);
   ~Transazione();
+  Transazione(const Transazione&) = delete;
+  Transazione& operator=(const Transazione&) = delete;
   bool Valida() const { return m_attiva; }
   const QString& Errore() const { return m_errore; }
   bool Conferma(QString* errore = nullptr);
@@ -113,14 +143,21 @@ class Transazione {
  private:
   Database& m_db;
   bool m_attiva = false;
+  int m_livello = 0;
   QString m_errore;
 };
 
 // Rewrites the closed database `sorgente` into `destinazione` (which must not
-// exist), dropping free space.
+// exist), dropping free space. The result appears under its name only complete.
 bool CompattaDatabase(const QString& sorgente, const QString& destinazione, QString* errore);
-// Checks a closed database and recovers what it can into a sound file in its
-// place; false with the reason when nothing could be recovered.
-bool RiparaDatabase(const QString& percorso, QString* errore);
+// Checks a closed database and, when it is damaged, recovers what it can read
+// into a sound file that then takes its place. False with the reason when it
+// could not be repaired (the file is then left as it was). `rapporto`, when
+// given, receives what was found and what was lost.
+bool RiparaDatabase(const QString& percorso, QString* errore, QString* rapporto = nullptr);
+// Renames a closed database file. A write-ahead log left by a program that
+// ended without closing the file is folded into it first, so no committed
+// write stays behind under the old name. Fails when `nuovo` exists.
+bool RinominaDatabase(const QString& vecchio, const QString& nuovo, QString* errore);
 
 }  // namespace db

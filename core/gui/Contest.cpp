@@ -4,7 +4,9 @@
 #include <QMdiArea>
 #include <QMenuBar>
 
+#include "core/ManutenzioneProgramma.h"
 #include "core/gui/FrmInfo.h"
+#include "core/gui/FrmRegolamento.h"
 
 namespace {
 
@@ -173,8 +175,9 @@ void Contest::CreaMenu() {
   Voce(apriDx, "MnuApriDxLocator", "Locator");
   Voce(progetto, "MnuChiudi", "Chiudi");
   progetto->addSeparator();
-  Voce(progetto, "MnuCompatta", "Compatta Database");
-  Voce(progetto, "MnuRipara", "Ripara Database");
+  connect(Voce(progetto, "MnuCompatta", "Compatta Database"), &QAction::triggered, this,
+          &Contest::Compatta);
+  connect(Voce(progetto, "MnuRipara", "Ripara Database"), &QAction::triggered, this, &Contest::Ripara);
   Voce(progetto, "MnuConverti", "Converti Database");
   QMenu* copia = Sottomenu(progetto, "MnuCopia", "Copia");
   Voce(copia, "MnuCopiaSu", "Su Floppy Disk");
@@ -260,7 +263,10 @@ void Contest::CreaMenuRegolamento(QMenu* menu) {
         QAction* a = Voce(mese, QStringLiteral("%1%2_%3").arg(prefisso).arg(m).arg(n++), v.testo);
         const QString file = QString::fromLatin1(v.file);
         a->setData(file);
-        connect(a, &QAction::triggered, this, [this, file] { Q_EMIT RichiestaRegolamento(file); });
+        connect(a, &QAction::triggered, this, [this, file] {
+          Q_EMIT RichiestaRegolamento(file);
+          MostraRegolamento(file);
+        });
       }
     }
   };
@@ -269,6 +275,37 @@ void Contest::CreaMenuRegolamento(QMenu* menu) {
   QMenu* vhf = Sottomenu(menu, "MnuRegolamentoVhf", "Contest Vhf/Uhf");
   for (int m = 0; m < 12; ++m) Sottomenu(vhf, QStringLiteral("MnuRegVhf%1").arg(m), kMesi[m]);
   vhf->menuAction()->setEnabled(false);
+}
+
+void Contest::MostraRegolamento(const QString& file) {
+  FrmRegolamento f(m_app.g.stazione.MioNominativo, this);
+  QString errore;
+  if (!f.Carica(m_app.percorsi.Risolvi("\\Regolamento\\" + file), &errore)) {
+    m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", errore);
+    return;
+  }
+  f.exec();
+}
+
+void Contest::Compatta() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString errore;
+  const bool ok = CompattaDatabaseProgramma(m_app.percorsi, m_app.g.stazione.MioNominativo, &errore);
+  QApplication::restoreOverrideCursor();
+  if (!ok) m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", errore);
+}
+
+void Contest::Ripara() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString errore, rapporto;
+  const bool ok =
+      RiparaDatabaseStazione(m_app.percorsi, m_app.g.stazione.MioNominativo, &errore, &rapporto);
+  QApplication::restoreOverrideCursor();
+  if (!ok) {
+    m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", "Riparazione non riuscita:\r" + errore);
+  } else if (!rapporto.isEmpty()) {
+    m_app.messaggi.Mostra(TipoBox::Informazione, "Quorvel", rapporto);
+  }
 }
 
 void Contest::StatoSenzaLog() {

@@ -32,6 +32,9 @@ class Contest : public QMainWindow {
   QMenu* Sottomenu(QMenu* menu, const QString& nome, const QString& testo);
   void CreaMenu();
   void CreaMenuRegolamento(QMenu* menu);
+  void MostraRegolamento(const QString& file);
+  void Compatta();
+  void Ripara();
 
   ContestoApp& m_app;
   QMdiArea* m_area;

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "core/gui/MessaggiQt.h"
+
+namespace {
+
+struct Visto {
+  QString titolo;
+  QString testo;
+  QMessageBox::Icon icona = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons bottoni;
+  QMessageBox::StandardButton predefinito = QMessageBox::NoButton;
+  bool modale = false;
+};
+
+// Shows the box through MessaggiQt and, once it is up, records it and closes it
+// with `chiudi`.
+RispostaBox MostraEChiudi(TipoBox tipo, const QString& testo, BottoniBox bottoni, Visto& visto,
+                          std::function<void(QMessageBox*)> chiudi) {
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    visto.titolo = box->windowTitle();
+    visto.testo = box->text();
+    visto.icona = box->icon();
+    visto.bottoni = box->standardButtons();
+    visto.predefinito =
+        box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+    visto.modale = box->isModal();
+    chiudi(box);
+  });
+  MessaggiQt messaggi;
+  return messaggi.Mostra(tipo, "Quorvel", testo, bottoni);
+}
+
+void Invio(QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }
+
+}  // namespace
+
+TEST(MessaggiQt, IconaPerTipoERigheSpezzate) {
+  struct Caso {
+    TipoBox tipo;
+    QMessageBox::Icon icona;
+  } casi[] = {
+      {TipoBox::Informazione, QMessageBox::Information},
+      {TipoBox::InformazioneSistema, QMessageBox::Information},
+      {TipoBox::Errore, QMessageBox::Critical},
+      {TipoBox::Avviso, QMessageBox::Warning},
+      {TipoBox::Domanda, QMessageBox::Question},
+  };
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(static_cast<int>(caso.tipo));
+    Visto visto;
+    const RispostaBox r =
+        MostraEChiudi(caso.tipo, "prima\rseconda\r\rquarta", BottoniBox::Ok, visto, Invio);
+    EXPECT_EQ(r, RispostaBox::Ok);
+    EXPECT_EQ(visto.titolo, "Quorvel");
+    EXPECT_EQ(visto.testo, "prima\nseconda\n\nquarta");
+    EXPECT_EQ(visto.icona, caso.icona);
+    EXPECT_EQ(visto.bottoni, QMessageBox::Ok);
+    EXPECT_TRUE(visto.modale);
+  }
+}
+
+TEST(MessaggiQt, LaConfermaHaAnnullaComePredefinito) {
+  Visto visto;
+  EXPECT_EQ(MostraEChiudi(TipoBox::Errore, "Eliminare?", BottoniBox::OkAnnulla, visto, Invio),
+            RispostaBox::Annulla);
+  EXPECT_EQ(visto.bottoni, QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(visto.predefinito, QMessageBox::Cancel);
+  EXPECT_EQ(visto.icona, QMessageBox::Critical);
+
+  EXPECT_EQ(MostraEChiudi(TipoBox::Errore, "Eliminare?", BottoniBox::OkAnnulla, visto,
+                          [](QMessageBox* b) { b->button(QMessageBox::Ok)->click(); }),
+            RispostaBox::Ok);
+  EXPECT_EQ(MostraEChiudi(TipoBox::Errore, "Eliminare?", BottoniBox::OkAnnulla, visto,
+                          [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }),
+            RispostaBox::Annulla);
+}
+
+TEST(MessaggiQt, RiprovaAnnullaESiNo) {
+  Visto visto;
+  EXPECT_EQ(MostraEChiudi(TipoBox::Avviso, "Floppy?", BottoniBox::RiprovaAnnulla, visto, Invio),
+            RispostaBox::Riprova);
+  EXPECT_EQ(visto.bottoni, QMessageBox::Retry | QMessageBox::Cancel);
+  EXPECT_EQ(MostraEChiudi(TipoBox::Avviso, "Floppy?", BottoniBox::RiprovaAnnulla, visto,
+                          [](QMessageBox* b) { b->button(QMessageBox::Cancel)->click(); }),
+            RispostaBox::Annulla);
+  EXPECT_EQ(MostraEChiudi(TipoBox::Domanda, "Sicuro?", BottoniBox::SiNo, visto,
+                          [](QMessageBox* b) { b->button(QMessageBox::No)->click(); }),
+            RispostaBox::No);
+  EXPECT_EQ(visto.bottoni, QMessageBox::Yes | QMessageBox::No);
+}
