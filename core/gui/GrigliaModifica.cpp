@@ -12,7 +12,7 @@
 int GrigliaDati::Row() const { return m_modello->RigaCorrente(); }
 
 bool GrigliaDati::ConsentiSpostamento(const QModelIndex& nuovo) {
-  if (m_interno) return true;
+  if (m_interno || m_modello->InVariazione()) return true;
   if (m_chiusa) return false;
   auto [riga, col] = Logico(nuovo);
   if (riga < 0) return m_vista == Gruppi;  // a group row: no record there

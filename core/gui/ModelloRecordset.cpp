@@ -313,9 +313,11 @@ void ModelloRecordset::SuRigheRicaricate() {
 void ModelloRecordset::SuRigaAggiunta(int pos) {
   if (m_chiuso) return;
   pos = qBound(0, pos, m_righe);
+  m_inVariazione = true;
   beginInsertRows({}, pos, pos);
   ++m_righe;
   endInsertRows();
+  m_inVariazione = false;
   if (m_corrente >= pos) ++m_corrente;  // the same record moved down
   SuPosizione(m_rs ? m_rs->Posizione() : -1);
 }
@@ -327,13 +329,12 @@ void ModelloRecordset::SuRigaCambiata(int pos) {
 
 void ModelloRecordset::SuRigaEliminata(int pos) {
   if (m_chiuso || pos < 0 || pos >= m_righe) return;
+  m_inVariazione = true;
   beginRemoveRows({}, pos, pos);
   --m_righe;
   endRemoveRows();
-  if (m_corrente > pos)
-    --m_corrente;
-  else if (m_corrente == pos)
-    m_corrente = -1;
+  m_inVariazione = false;
+  if (m_corrente > pos) --m_corrente;  // a removed current row is reported by SuPosizione
   SuPosizione(m_rs ? m_rs->Posizione() : -1);
 }
 

@@ -44,6 +44,9 @@ class ModelloRecordset : public QAbstractTableModel {
   bool Chiuso() const { return m_chiuso; }
   // The recordset's current row, or -1 (closed, no rows, at the end).
   int RigaCorrente() const;
+  // Rows are being added or removed: a view moving its cursor off a removed
+  // row then is no move of the user's.
+  bool InVariazione() const { return m_inVariazione; }
 
   std::vector<StatoColonna>& Colonne() { return m_colonne; }
   const std::vector<StatoColonna>& Colonne() const { return m_colonne; }
@@ -89,6 +92,7 @@ class ModelloRecordset : public QAbstractTableModel {
   int m_righe = 0;  // rows as the views know them (kept between begin/end notices)
   int m_corrente = -1;
   bool m_chiuso = false;
+  bool m_inVariazione = false;
   bool m_aggiornabile = true;
   QColor m_fondo[2], m_testo[2];  // [0] odd rows (1st, 3rd, ...), [1] even rows
 };

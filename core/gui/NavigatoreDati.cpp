@@ -208,7 +208,13 @@ void NavigatoreDati::Azione(int bottone) {
     case Elimina:
       if (rs->Bof() || rs->Eof()) break;
       if (m_confermaElimina && !Conferma(QStringLiteral("Eliminare il record corrente?"))) break;
-      if (!rs->Delete(&e)) Errore(e);
+      if (!rs->Delete(&e)) {
+        Errore(e);
+      } else {
+        // On to the row that followed, or the new last one.
+        rs->MoveNext();
+        if (rs->Eof()) rs->MoveLast();
+      }
       break;
     case Aggiorna:
       if (rs->InModifica() && !rs->Update(&e)) Errore(e);

@@ -11,12 +11,11 @@
 // (PressButton) goes the same way.
 //
 // Default actions: the moves; Add appends an empty row; Delete deletes the
-// current row after a confirmation; Update saves and Cancel (after a
-// confirmation) drops a pending change of the recordset; Bookmarks pops up a
-// menu to mark the current row and go back to marked rows; Find opens a small
-// search box. Boxes are titled "Quorvel 3.0" and go through IMessaggi; with no
-// IMessaggi set errors only reach ErroreDati and a confirmation counts as
-// Cancel.
+// current row after a confirmation and moves to the row that followed it; Update saves and Cancel
+// (after a confirmation) drops a pending change of the recordset; Bookmarks pops up a menu to mark
+// the current row and go back to marked rows; Find opens a small search box. Boxes are titled
+// "Quorvel 3.0" and go through IMessaggi; with no IMessaggi set errors only reach ErroreDati and a
+// confirmation counts as Cancel.
 
 #include <QWidget>
 #include <array>

@@ -79,6 +79,25 @@ TEST(NavigatoreDati, DeleteChiedeConfermaIntitolataQuorvel) {
   EXPECT_EQ(b.griglia.Modello()->rowCount(), 4);
   EXPECT_EQ(b.NelFile(2, Call).toString(), "<riga assente>");
   EXPECT_EQ(b.Mostrato(1, Call), "K1ZZ");
+  EXPECT_EQ(b.griglia.Row(), 1);  // on the row that followed
+  EXPECT_EQ(b.griglia.Columns(Call).Text(), "K1ZZ");
+
+  b.Rs()->MoveLast();
+  b.navigatore.PressButton(NavigatoreDati::Elimina);
+  EXPECT_EQ(b.griglia.Row(), 2);  // the new last row
+  EXPECT_EQ(b.navigatore.TestoPosizione(), "3 / 3");
+
+  // With nobody to ask, nothing is deleted.
+  b.navigatore.SetMessaggi(nullptr);
+  b.navigatore.PressButton(NavigatoreDati::Elimina);
+  EXPECT_EQ(b.Rs()->RecordCount(), 3);
+
+  // A row deleted by the program leaves the recordset, and so the grid, on no row.
+  QString e;
+  ASSERT_TRUE(b.Rs()->Delete(&e)) << e.toStdString();
+  EXPECT_EQ(b.griglia.Row(), -1);
+  EXPECT_FALSE(b.griglia.VistaCorrente()->selectionModel()->hasSelection());
+  EXPECT_EQ(b.griglia.Columns(Call).Text(), "");
 }
 
 TEST(NavigatoreDati, RefreshTraOpenDataEOpenDataCompleteELaGrigliaSiRilega) {
