@@ -75,6 +75,10 @@ TEST(GrigliaDati, ModificaDiUnaCellaConKeyPressEdEventi) {
   r.Collega(b.griglia);
   UpperCase(b.griglia);
   QSignalSpy cambi(&b.griglia, &GrigliaDati::Change);
+  // As the log does after a call: the cursor goes on to RSTr once the cell is written.
+  QObject::connect(&b.griglia, &GrigliaDati::AfterColUpdate, [&](int c) {
+    if (c == Call) b.griglia.SetCol(RSTr);
+  });
   QLineEdit* ed = b.Modifica(1, Call);
   ASSERT_NE(ed, nullptr);
   ed->selectAll();
@@ -89,6 +93,9 @@ TEST(GrigliaDati, ModificaDiUnaCellaConKeyPressEdEventi) {
             (std::vector<QString>{"Before 5 DL1ABC -> IK0AC", "AfterUpdate 5", "AfterEdit 5"}));
   EXPECT_EQ(b.NelFile(2, Call).toString(), "IK0AC");
   EXPECT_EQ(b.Editor(), nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(b.griglia.Col(), RSTr);
+  EXPECT_EQ(b.griglia.VistaCorrente()->currentIndex(), b.griglia.IndiceVista(1, RSTr));
 }
 
 TEST(GrigliaDati, BeforeColUpdateRiscriveOAnnulla) {
@@ -209,6 +216,14 @@ TEST(GrigliaDati, BeforeRowColChangeAnnullatoEColonneSenzaFocus) {
   v->setCurrentIndex(b.griglia.IndiceVista(4, ID));  // another row: in the same column
   EXPECT_EQ(b.Rs()->Posizione(), 4);
   EXPECT_EQ(b.griglia.Col(), Band);
+
+  // The arrow keys move the cursor, and the recordset, only while allowed.
+  b.griglia.SetAllowArrows(false);
+  QTest::keyClick(v, Qt::Key_Up);
+  EXPECT_EQ(b.Rs()->Posizione(), 4);
+  b.griglia.SetAllowArrows(true);
+  QTest::keyClick(v, Qt::Key_Up);
+  EXPECT_EQ(b.Rs()->Posizione(), 3);
 }
 
 TEST(GrigliaDati, LeVisteNormaleGruppiSchedaInvertita) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QMenu>
 #include <QSignalSpy>
 
 #include "gui/BancoGriglia.h"
@@ -160,4 +162,16 @@ TEST(NavigatoreDati, GruppiDiBottoniESegnalibriETrova) {
   EXPECT_EQ(b.griglia.Columns("Call").Text(), "I1AAA");
   EXPECT_FALSE(b.navigatore.TrovaTesto("Call", "ZZZZ"));
   EXPECT_EQ(b.griglia.Row(), 0);
+
+  // The buttons open the search box and the bookmark menu without waiting on them.
+  b.navigatore.PressButton(NavigatoreDati::Trova);
+  auto* trova = b.navigatore.findChild<QDialog*>();
+  ASSERT_NE(trova, nullptr);
+  EXPECT_TRUE(trova->isVisible());
+  trova->close();
+  b.navigatore.PressButton(NavigatoreDati::Segnalibri);
+  auto* menu = b.navigatore.findChild<QMenu*>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->actions().size(), 5);  // mark, separator, the one bookmark, separator, clear
+  menu->close();
 }
