@@ -19,3 +19,12 @@ function(quorvel_sorgenti_gui var)
   endforeach()
   set(${var} ${out} PARENT_SCOPE)
 endfunction()
+
+# CMake 3.25's moc step does not notice a header added to a globbed source
+# list; a file that changes with the list makes it run again.
+function(quorvel_moc_segue_sorgenti target)
+  get_target_property(src ${target} SOURCES)
+  set(elenco "${CMAKE_BINARY_DIR}/autogen_${target}.txt")
+  file(CONFIGURE OUTPUT "${elenco}" CONTENT "${src}")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS "${elenco}")
+endfunction()
