@@ -7,15 +7,19 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class TabelleRiferimento;
 
 // All settings, in the order of "\InitConfig.Ini" (253 values) and "\Record.Ini".
 struct Configurazione {
   std::array<QString, 26> ParametriGenerali;
   std::array<QString, 11> ColoriGriglia;
   std::array<std::uint8_t, 31> Opzioni{};
-  QString TestiTasti[2][14];  // [0] = SSB recording name, [1] = CW text; [i][0..6] F2..F8, [i][7..13] Shift
+  QString TestiTasti[2][14];  // [0] = SSB recording name, [1] = CW text; [i][0..6] F2..F8,
+                              // [i][7..13] Shift
   std::array<std::int16_t, 19> ParametriCw{};
   std::array<std::uint8_t, 29> ParametriSeriale{};
   std::array<QString, 18> FrequenzeEasyLog;
@@ -46,8 +50,8 @@ struct ParametriContest {
   QString TipoContest;  // "HF", "50", "VH", "DX", "ALL" or "" (no log open)
   QString NomeContest;
   QString TabellaCorrente;
-  QStringList ListaBande;  // up to 16 band keys
-  QStringList ListaModi;   // up to 6 mode keys
+  QStringList ListaBande;  // 16 entries once loaded: band keys, an empty entry ends the list
+  QStringList ListaModi;   // 6 entries once loaded: mode keys, likewise
   bool UsaItu = false;
   bool UsaCq = false;
   bool UsaDxcc = false;
@@ -58,7 +62,8 @@ struct ParametriContest {
   int NumeroCambi = 0;         // upper bound of ListaCambi
   QStringList ListaDxcc;
   int NumeroDxcc = 0;
-  QStringList ListaZoneItu;  // "1" to "90"
+  QStringList ListaZoneItu;  // entries 1..90 are "1".."90" (entry 0 empty)
+  QStringList ListaZoneCq;   // entries 1..40 are "1".."40" (entry 0 empty)
 };
 
 // The in-memory copy of the open log: row r is the QSO whose ID is r + 1.
@@ -120,6 +125,7 @@ struct StatoLog {
   QString VistaGriglia = "Normal";    // "Normal" or "Group"
   bool ModoDxpedition = false;
   bool DxpeditionNormale = false;
+  bool VistaZone = false;  // the list panel shows the zone view
 };
 
 // Results of the live scoring of the QSO being saved ("" for none).
@@ -147,4 +153,6 @@ struct Globali {
   StatoLog log;
   RisultatoPunti punti;
   StatoTrasmissione trasmissione;
+  // In-memory copy of "Prefissi" and "Generale" while a log is open (the look-up's tables).
+  std::shared_ptr<const TabelleRiferimento> riferimenti;
 };

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 
+#include "core/ManutenzioneProgramma.h"
 #include "core/gui/FrmInfo.h"
 #include "core/gui/FrmRegolamento.h"
 
@@ -174,8 +175,9 @@ void Contest::CreaMenu() {
   Voce(apriDx, "MnuApriDxLocator", "Locator");
   Voce(progetto, "MnuChiudi", "Chiudi");
   progetto->addSeparator();
-  Voce(progetto, "MnuCompatta", "Compatta Database");
-  Voce(progetto, "MnuRipara", "Ripara Database");
+  connect(Voce(progetto, "MnuCompatta", "Compatta Database"), &QAction::triggered, this,
+          &Contest::Compatta);
+  connect(Voce(progetto, "MnuRipara", "Ripara Database"), &QAction::triggered, this, &Contest::Ripara);
   Voce(progetto, "MnuConverti", "Converti Database");
   QMenu* copia = Sottomenu(progetto, "MnuCopia", "Copia");
   Voce(copia, "MnuCopiaSu", "Su Floppy Disk");
@@ -283,6 +285,27 @@ void Contest::MostraRegolamento(const QString& file) {
     return;
   }
   f.exec();
+}
+
+void Contest::Compatta() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString errore;
+  const bool ok = CompattaDatabaseProgramma(m_app.percorsi, m_app.g.stazione.MioNominativo, &errore);
+  QApplication::restoreOverrideCursor();
+  if (!ok) m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", errore);
+}
+
+void Contest::Ripara() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString errore, rapporto;
+  const bool ok =
+      RiparaDatabaseStazione(m_app.percorsi, m_app.g.stazione.MioNominativo, &errore, &rapporto);
+  QApplication::restoreOverrideCursor();
+  if (!ok) {
+    m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", "Riparazione non riuscita:\r" + errore);
+  } else if (!rapporto.isEmpty()) {
+    m_app.messaggi.Mostra(TipoBox::Informazione, "Quorvel", rapporto);
+  }
 }
 
 void Contest::StatoSenzaLog() {

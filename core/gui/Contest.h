@@ -33,6 +33,8 @@ class Contest : public QMainWindow {
   void CreaMenu();
   void CreaMenuRegolamento(QMenu* menu);
   void MostraRegolamento(const QString& file);
+  void Compatta();
+  void Ripara();
 
   ContestoApp& m_app;
   QMdiArea* m_area;
