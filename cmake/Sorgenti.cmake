@@ -21,10 +21,17 @@ function(quorvel_sorgenti_gui var)
 endfunction()
 
 # CMake 3.25's moc step does not notice a header added to a globbed source
-# list; a file that changes with the list makes it run again.
+# list: when the list changes, drop its timestamp so that it runs again.
 function(quorvel_moc_segue_sorgenti target)
   get_target_property(src ${target} SOURCES)
+  get_target_property(bindir ${target} BINARY_DIR)
   set(elenco "${CMAKE_BINARY_DIR}/autogen_${target}.txt")
-  file(CONFIGURE OUTPUT "${elenco}" CONTENT "${src}")
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS "${elenco}")
+  set(prima "")
+  if(EXISTS "${elenco}")
+    file(READ "${elenco}" prima)
+  endif()
+  if(NOT prima STREQUAL "${src}")
+    file(WRITE "${elenco}" "${src}")
+    file(REMOVE "${bindir}/${target}_autogen/timestamp")
+  endif()
 endfunction()
