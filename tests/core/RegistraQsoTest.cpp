@@ -298,3 +298,25 @@ TEST(RegistraQso, ScritturaFallitaNonCambiaNulla) {
 }
 
 }  // namespace
+
+#include "core/MessaggiNumerati.h"
+
+namespace {
+
+TEST(RegistraQso, MessaggioDiFineIntervalloConIlSuoTesto) {
+  LogProva l("Cqww");
+  MessaggiFinti box;
+  SuonoFinto suono;
+  ContestoMessaggi cm{l.g, l.percorsi, box, suono};
+  MessaggiNumerati numerati(cm);
+  l.g.configurazione.ParametriGenerali[1] = "1";
+  l.g.configurazione.ParametriGenerali[2] = "1";
+  l.riga.Digita("DL1ABC", "14");
+  ContestoQso c{l.g, *l.rs, l.riga, numerati, l.ricerca, l.orologio};
+  ASSERT_EQ(RegistraQso(c), EsitoRegistrazione::Registrato);
+  ASSERT_EQ(box.mostrati.size(), 1u);
+  EXPECT_EQ(box.mostrati[0].titolo, "Quorvel");
+  EXPECT_TRUE(box.mostrati[0].testo.contains("al tuo ultimo QSO pari al numero 1\r"));
+}
+
+}  // namespace
