@@ -1,15 +1,6 @@
 #include "core/RegistraQso.h"
+#include "core/RigaQso.h"
 #include "core/db/Recordset.h"
-#include "scoring/Punti.h"
-
-namespace {
-
-bool SoloBanda(const QString& codice) {
-  return CodiceTra(codice, {"Pacc", "Helv", "YO", "Rac", "Lazio", "Garg", "Lario", "Romagna",
-                            "Sicilia", "Prov"});
-}
-
-}  // namespace
 
 bool VerificaDupe(ContestoQso& c) {
   return VerificaDupe(c.g, c.riga.Testo(IRigaImmissione::Casella::Nominativo), c.rsLog.RecordCount());
@@ -17,7 +8,7 @@ bool VerificaDupe(ContestoQso& c) {
 
 bool VerificaDupe(Globali& g, const QString& nominativo, int righe) {
   if (g.log.ModoDxpedition) return false;
-  const bool soloBanda = SoloBanda(g.contest.CodiceContest);
+  const bool soloBanda = DupeSoloBanda(g.contest.CodiceContest);
   const LogMemoria& lm = g.logMemoria;
   for (int r = 0; r < righe; ++r) {
     if (lm.Uguale(r, LogMemoria::Nominativo, nominativo) &&

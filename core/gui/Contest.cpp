@@ -2,7 +2,15 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+
+#include "core/Impostazioni.h"
+#include "core/Messaggi.h"
+#include "core/gui/FrmContest.h"
+#include "core/gui/FrmNuovoContest.h"
+#include "devices/ConfigurazionePorte.h"
+#include "devices/FabbricaPorte.h"
 
 #include "core/ManutenzioneProgramma.h"
 #include "core/gui/FrmInfo.h"
@@ -122,7 +130,12 @@ const char* const kVociEsportaTesto[7] = {
 
 }  // namespace
 
-Contest::Contest(ContestoApp& app, QWidget* parent) : QMainWindow(parent), m_app(app) {
+Contest::Contest(ContestoApp& app, IFabbricaPorte& porte, QWidget* parent)
+    : QMainWindow(parent),
+      m_app(app),
+      m_portaCw(porte.Crea("MSCcw")),
+      m_portaSsb(porte.Crea("MSCSsb")),
+      m_portaCluster(porte.Crea("MSCCluster")) {
   setObjectName("Contest");
   setWindowTitle("Gestione Contest");
   m_area = new QMdiArea(this);
@@ -162,10 +175,10 @@ void Contest::CreaMenu() {
 
   QMenu* progetto = principale("MnuProgetto", "&Progetto");
   QMenu* nuovo = Sottomenu(progetto, "MnuNuovo", "Nuovo");
-  Voce(nuovo, "MnuNuovoHF", "Contest HF");
-  Voce(nuovo, "MnuNuovo50", "Contest 50 Mhz");
+  connect(Voce(nuovo, "MnuNuovoHF", "Contest HF"), &QAction::triggered, this, [this] { Nuovo("HF"); });
+  connect(Voce(nuovo, "MnuNuovo50", "Contest 50 Mhz"), &QAction::triggered, this, [this] { Nuovo("50"); });
   Voce(nuovo, "MnuNuovoVhf", "Contest Vhf/Uhf", false);
-  Voce(nuovo, "MnuNuovoDx", "DxPedition");
+  connect(Voce(nuovo, "MnuNuovoDx", "DxPedition"), &QAction::triggered, this, [this] { Nuovo("DX"); });
   QMenu* apri = Sottomenu(progetto, "MnuApri", "Apri.....");
   Voce(apri, "MnuApriHF", "Contest HF");
   Voce(apri, "MnuApri50", "Contest 50 Mhz");
@@ -173,7 +186,7 @@ void Contest::CreaMenu() {
   QMenu* apriDx = Sottomenu(apri, "MnuApriDx", "DxPedition");
   Voce(apriDx, "MnuApriDxNormal", "Normal");
   Voce(apriDx, "MnuApriDxLocator", "Locator");
-  Voce(progetto, "MnuChiudi", "Chiudi");
+  connect(Voce(progetto, "MnuChiudi", "Chiudi"), &QAction::triggered, this, &Contest::Chiudi);
   progetto->addSeparator();
   connect(Voce(progetto, "MnuCompatta", "Compatta Database"), &QAction::triggered, this,
           &Contest::Compatta);
@@ -199,6 +212,11 @@ void Contest::CreaMenu() {
   for (int i = 0; i < 9; ++i) {
     QAction* a = Voce(preferenze, QStringLiteral("MnuPreferenze%1").arg(i), kPreferenze[i]);
     a->setCheckable(i != 5 && i != 8);
+    // The menu's own tick is not trusted: each toggle sets it by what happened.
+    connect(a, &QAction::triggered, this, [this, a, i] {
+      a->setChecked(!a->isChecked());
+      Preferenza(i);
+    });
   }
   Azione("MnuPreferenze0")->setChecked(true);
 
