@@ -1,6 +1,8 @@
 #include "core/gui/Avvio.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QScreen>
 #include <memory>
 
 #include "core/FileStazione.h"
@@ -16,6 +18,8 @@
 namespace Avvio {
 
 int Esegui(QApplication& app) {
+  // The program speaks Italian: dates and numbers in the grid follow.
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
   const Percorsi percorsi(Percorsi::CartellaEseguibile());
   Globali g;
   MessaggiQt messaggi;
@@ -36,6 +40,9 @@ int Esegui(QApplication& app) {
       return;
     }
     principale = std::make_unique<Contest>(contesto, porte);
+    // Without a window manager showMaximized alone leaves the default size.
+    if (QScreen* schermo = QGuiApplication::primaryScreen())
+      principale->setGeometry(schermo->availableGeometry());
     principale->showMaximized();
   };
   auto mostraSplash = [&] {

@@ -20,7 +20,7 @@ QPixmap DisegnaSplash() {
   p.fillRect(pix.rect(), sfondo);
   // Concentric arcs: a radio wave leaving an antenna.
   p.setPen(QPen(QColor(255, 196, 64, 150), 3));
-  for (int r = 30; r <= 150; r += 30) p.drawArc(QRect(380 - r, 150 - r, 2 * r, 2 * r), 120 * 16, 120 * 16);
+  for (int r = 24; r <= 120; r += 24) p.drawArc(QRect(470 - r, 140 - r, 2 * r, 2 * r), 120 * 16, 120 * 16);
   p.setPen(Qt::white);
   QFont titolo("DejaVu Sans", 40, QFont::Bold);
   p.setFont(titolo);
