@@ -168,6 +168,7 @@ void GrigliaDati::SetDataView(int vista) {
   if (vista != Normale && vista != Gruppi && vista != Scheda && vista != Invertita) return;
   ChiudiEditor(true);
   m_vista = vista;
+  m_gruppi->SetAttivo(vista == Gruppi);
   if (vista == Gruppi) {
     m_pila->setCurrentWidget(m_albero);
   } else {

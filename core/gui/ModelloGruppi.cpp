@@ -45,7 +45,23 @@ void ModelloGruppi::SetColonneGruppo(const std::vector<int>& colonne) {
   Ricostruisci();
 }
 
+void ModelloGruppi::SetAttivo(bool attivo) {
+  if (m_attivo == attivo) return;
+  m_attivo = attivo;
+  Ricostruisci();
+}
+
 void ModelloGruppi::Ricostruisci() {
+  if (!m_attivo) {
+    if (m_vuoto) return;
+    beginResetModel();
+    m_radice = std::make_unique<Nodo>();
+    m_posto.clear();
+    m_vuoto = true;
+    endResetModel();
+    return;
+  }
+  m_vuoto = false;
   beginResetModel();
   m_radice = std::make_unique<Nodo>();
   m_colonne.erase(std::remove_if(m_colonne.begin(), m_colonne.end(),

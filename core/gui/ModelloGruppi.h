@@ -17,6 +17,9 @@ class ModelloGruppi : public QAbstractItemModel {
   ~ModelloGruppi() override;
 
   void SetColonneGruppo(const std::vector<int>& colonne);
+  // Only the grouped view keeps the tree; otherwise it stays empty, so that a
+  // QSO added to a long log does not rebuild a tree nobody sees.
+  void SetAttivo(bool attivo);
   const std::vector<int>& ColonneGruppo() const { return m_colonne; }
 
   // The record of an index (-1 for a group row) and the index of a record's cell.
@@ -42,6 +45,8 @@ class ModelloGruppi : public QAbstractItemModel {
 
   ModelloRecordset* m_base;
   std::vector<int> m_colonne;
+  bool m_attivo = false;
+  bool m_vuoto = false;
   std::unique_ptr<Nodo> m_radice;
   std::vector<std::pair<Nodo*, int>> m_posto;  // record -> (its group, position inside)
 };
