@@ -18,57 +18,9 @@
 #include "core/gui/GrigliaDati.h"
 #include "core/gui/NavigatoreDati.h"
 #include "devices/PortaSerialeFinta.h"
+#include "gui/PostazioneProva.h"
 #include "support/Supporto.h"
 
-namespace {
-
-// A program folder with the delivered reference data and a station database
-// holding one empty log; the main window opens it as the table chooser would.
-struct Postazione {
-  CartellaProva cartella;
-  Globali g;
-  Percorsi percorsi{cartella.Percorso()};
-  MessaggiFinti messaggi;
-  SuonoFinto suono;
-  OrologioFinto orologio{QDateTime(QDate(2005, 11, 26), QTime(12, 0))};
-  ContestoApp app{g, percorsi, messaggi, suono, orologio};
-  FabbricaPorteFinte porte;
-  std::unique_ptr<Contest> principale;
-
-  Postazione(const QString& tabella, const QString& codice, const QString& tipo = "HF") {
-    for (const char* f : {"Database/Service.mdb", "InitConfig.Ini", "Record.Ini", "GridLayout/layout.grx"})
-      cartella.CopiaDalProgramma(f);
-    g.stazione.MioNominativo = "IK0XYZ";
-    g.stazione.MioLocator = "JN61FV";
-    QString e;
-    auto db = db::Database::Crea(PercorsoDatabaseStazione(percorsi, "IK0XYZ"), &e);
-    EXPECT_FALSE(CreaTabellaQso(*db, tabella));
-    db->Chiudi();
-    g.contest.TabellaCorrente = tabella;
-    g.contest.CodiceContest = codice;
-    g.contest.TipoContest = tipo;
-    Mostra();
-  }
-  void Mostra() {
-    principale = std::make_unique<Contest>(app, porte);
-    principale->show();
-    QApplication::setActiveWindow(principale.get());
-  }
-  FrmContest& Log() { return *principale->FinestraLog(); }
-  db::Recordset& Righe() { return *Log().ControlloDati()->Recordset(); }
-  void Scrivi(QLineEdit* casella, const QString& testo, int tasto = Qt::Key_Return) {
-    casella->setFocus();
-    casella->selectAll();
-    QTest::keyClicks(casella, testo);
-    QTest::keyClick(casella, static_cast<Qt::Key>(tasto));
-  }
-  void Qso(const QString& call, const QString& cambio = {}) {
-    Scrivi(Log().TxtCall(), call);
-    if (!cambio.isEmpty() || Log().TxtChange()->hasFocus()) Scrivi(Log().TxtChange(), cambio);
-  }
-};
-
-}  // namespace
 
 TEST(FrmContest, UnQsoCqwwDallaChiamataAllaRiga) {
   Postazione p("TEST2005_Cqww_HF", "Cqww");
@@ -179,11 +131,7 @@ TEST(FrmContest, UnaPortaClusterGuastaMostraIlMessaggio14UnaVolta) {
     if (nome == "MSCCluster") porta.FallisciApertura("La porta COM1 non esiste");
   };
   p.Mostra();
-  QString e;
-  QByteArray ini = p.cartella.Leggi("InitConfig.Ini");
-  QList<QByteArray> righe = ini.split('\n');
-  righe[11] = "\"1\"\r";  // ParametriGenerali(11): cluster terminal on
-  p.cartella.Scrivi("InitConfig.Ini", righe.join('\n'));
+  p.Imposta(12, "\"1\"");  // ParametriGenerali(11): cluster terminal on
   ASSERT_TRUE(p.principale->ApriLog());
   int messaggi14 = 0;
   for (const auto& m : p.messaggi.mostrati)
