@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/db/Database.h"
+#include "core/db/Recordset.h"
 
 namespace {
 
@@ -114,6 +115,20 @@ QString NomeDaFloppy(const QString& nomeElencato) {
   for (const char* fine : {"_HF", "_50", "_DX"})
     if (nomeElencato.endsWith(QLatin1String(fine), Qt::CaseInsensitive)) return nomeElencato;
   return nomeElencato + QStringLiteral("_HF");
+}
+
+TabellaDaUnire::TabellaDaUnire() = default;
+TabellaDaUnire::~TabellaDaUnire() = default;
+
+std::shared_ptr<TabellaDaUnire> ApriTabellaDaUnire(const QString& file, const QString& tabella,
+                                                   QString* errore) {
+  auto t = std::make_shared<TabellaDaUnire>();
+  t->db = db::Database::Apri(file, errore);
+  if (!t->db) return nullptr;
+  t->rs = t->db->ApriDynaset(tabella, errore);
+  if (!t->rs) return nullptr;
+  t->tabella = tabella;
+  return t;
 }
 
 bool FlagVero(const QString& valore) {

@@ -5,12 +5,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "core/Globali.h"
 
 namespace db {
 class Database;
-}
+class Recordset;
+}  // namespace db
 
 enum class ModoScelta { Apri, CopiaSuFloppy, CopiaDaFloppy, Elimina, Unione, EasyLog, Tavrel };
 
@@ -66,6 +68,18 @@ struct AperturaLog {
 // for another table than last time stores it as the last opened one and
 // switches multi-operator mode off. The caller saves the settings afterwards.
 AperturaLog PreparaAperturaLog(Globali& g, const QString& nomeElencato);
+
+// The table chosen for a merge, open as a dynaset on its database.
+struct TabellaDaUnire {
+  TabellaDaUnire();
+  ~TabellaDaUnire();
+  std::unique_ptr<db::Database> db;
+  std::unique_ptr<db::Recordset> rs;
+  QString tabella;
+};
+// Opens `tabella` of the database `file` for a merge; null with the reason on failure.
+std::shared_ptr<TabellaDaUnire> ApriTabellaDaUnire(const QString& file, const QString& tabella,
+                                                   QString* errore);
 
 // Whether a settings flag reads True: a non-zero number or "True".
 bool FlagVero(const QString& valore);

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "core/ManutenzioneProgramma.h"
+#include "core/gui/FrmApri.h"
 #include "core/gui/FrmInfo.h"
 #include "core/gui/FrmRegolamento.h"
 
@@ -129,6 +130,7 @@ Contest::Contest(ContestoApp& app, QWidget* parent) : QMainWindow(parent), m_app
   m_area->setBackground(QColor(128, 128, 128));
   setCentralWidget(m_area);
   CreaMenu();
+  CollegaSceltaTabella();
   StatoSenzaLog();
 }
 
@@ -326,4 +328,48 @@ void Contest::StatoLogAperto(bool vuoto) {
                         "MnuSummary", "MnuEsporta"})
     Azione(n)->setEnabled(true);
   Azione("MnuImporta")->setEnabled(vuoto);
+}
+
+void Contest::CollegaSceltaTabella() {
+  // Each item sets the chooser's one mode and the family, then shows it.
+  auto voce = [this](const char* nome, auto imposta) {
+    connect(Azione(nome), &QAction::triggered, this, [this, imposta] {
+      m_app.g.apri.Azzera();
+      imposta(m_app.g);
+      MostraSceltaTabella();
+    });
+  };
+  voce("MnuApriHF", [](Globali& g) { g.contest.TipoContest = "HF"; });
+  voce("MnuApri50", [](Globali& g) { g.contest.TipoContest = "50"; });
+  voce("MnuApriVhf", [](Globali& g) { g.contest.TipoContest = "VH"; });
+  voce("MnuApriDxNormal", [](Globali& g) {
+    g.log.DxpeditionNormale = true;
+    g.contest.TipoContest = "DX";
+  });
+  voce("MnuApriDxLocator", [](Globali& g) { g.contest.TipoContest = "DX"; });
+  voce("MnuCopiaSu", [](Globali& g) {
+    g.apri.ApriPerCopia = g.apri.CopiaSuFloppy = true;
+    g.contest.TipoContest = "ALL";
+  });
+  voce("MnuCopiaDa", [](Globali& g) {
+    g.apri.ApriPerCopia = true;
+    g.contest.TipoContest = "ALL";
+  });
+  voce("MnuElimina", [](Globali& g) {
+    g.apri.ApriPerElimina = true;
+    g.contest.TipoContest = "ALL";
+  });
+  // The open log's family stays.
+  voce("MnuUnisci", [](Globali& g) { g.apri.ApriPerUnione = true; });
+}
+
+FrmApri* Contest::MostraSceltaTabella() {
+  auto* f = new FrmApri(m_app, this);
+  f->setAttribute(Qt::WA_DeleteOnClose);
+  connect(f, &FrmApri::ApriLog, this, &Contest::ApriLog);
+  connect(f, &FrmApri::UnisciTabella, this, &Contest::UnisciTabella);
+  connect(f, &FrmApri::AccodaEasyLog, this, &Contest::AccodaEasyLog);
+  connect(f, &FrmApri::AccodaLogTavrel, this, &Contest::AccodaLogTavrel);
+  f->open();
+  return f;
 }

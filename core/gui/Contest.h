@@ -4,8 +4,10 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include "core/SceltaTabella.h"
 #include "core/gui/ContestoApp.h"
 
+class FrmApri;
 class QMdiArea;
 class QMenu;
 
@@ -24,8 +26,17 @@ class Contest : public QMainWindow {
   // Enabled states while a log is open; `vuoto`: the log has no QSO yet.
   void StatoLogAperto(bool vuoto);
 
+  // Shows the table chooser in the mode set in Globali::apri; its hand-overs
+  // come out as this window's signals below.
+  FrmApri* MostraSceltaTabella();
+
  Q_SIGNALS:
   void RichiestaRegolamento(const QString& file);
+  // From the table chooser (FrmApri's signals of the same names).
+  void ApriLog(const AperturaLog& apertura);
+  void UnisciTabella(std::shared_ptr<TabellaDaUnire> tabella);
+  void AccodaEasyLog(const QString& cartella, const QString& file);
+  void AccodaLogTavrel(const QString& cartella, const QString& file);
 
  private:
   QAction* Voce(QMenu* menu, const QString& nome, const QString& testo, bool abilitata = true);
@@ -35,6 +46,7 @@ class Contest : public QMainWindow {
   void MostraRegolamento(const QString& file);
   void Compatta();
   void Ripara();
+  void CollegaSceltaTabella();
 
   ContestoApp& m_app;
   QMdiArea* m_area;
