@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 #include "core/CopiaFloppy.h"
@@ -69,6 +70,7 @@ void FrmApri::CreaControlli() {
   m_lblCartella->setWordWrap(true);
   m_dirList = new QListWidget(this);
   m_dirList->setObjectName("DirList");
+  m_dirList->setIconSize(QSize(16, 16));
   connect(m_dirList, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* i) { ImpostaCartella(i->data(Qt::UserRole).toString()); });
   m_lblFile = new QLabel(this);
@@ -106,7 +108,7 @@ void FrmApri::CreaControlli() {
   connect(m_cmdAnnulla, &QPushButton::clicked, this, &FrmApri::reject);
   connect(m_cmdHelp, &QPushButton::clicked, this, [this] { Q_EMIT Aiuto(kArgomentoAiuto); });
 
-  auto* griglia = new QGridLayout;
+  auto* griglia = m_griglia = new QGridLayout;
   griglia->addWidget(new QLabel("Unità:", this), 0, 0);
   griglia->addWidget(m_driveList, 1, 0);
   griglia->addWidget(m_lblCartella, 2, 0);
@@ -146,6 +148,7 @@ void FrmApri::Carica() {
   m_lblFile->setText(m_filtro.etichetta);
   m_fileDatabase->setVisible(m_filtro.elencoFile);
   m_titoloFile->setVisible(m_filtro.elencoFile);
+  if (!m_filtro.elencoFile) m_griglia->setColumnMinimumWidth(1, 0);
 
   const LuogoScelta luogo = LuogoPer(m_modo);
   const int drive = luogo == LuogoScelta::Radice ? 0 : luogo == LuogoScelta::Floppy ? 2 : 1;
@@ -215,7 +218,8 @@ void FrmApri::RiempiCartelle() {
   m_dirList->clear();
   const QString radice = QDir::cleanPath(CartellaDrive(m_driveCorrente));
   if (m_cartella != radice && m_cartella != QStringLiteral("/")) {
-    auto* su = new QListWidgetItem(QStringLiteral(".."), m_dirList);
+    auto* su = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileDialogToParent),
+                                   QStringLiteral(".."), m_dirList);
     QDir d(m_cartella);
     d.cdUp();
     su->setData(Qt::UserRole, d.absolutePath());
@@ -224,7 +228,7 @@ void FrmApri::RiempiCartelle() {
   const QStringList sotto = OrdinatiSenzaMaiuscole(
       dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
   for (const QString& s : sotto) {
-    auto* voce = new QListWidgetItem(s, m_dirList);
+    auto* voce = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirIcon), s, m_dirList);
     voce->setData(Qt::UserRole, dir.filePath(s));
   }
 }

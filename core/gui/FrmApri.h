@@ -16,6 +16,7 @@
 #include "core/gui/ContestoApp.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -98,6 +99,7 @@ class FrmApri : public QDialog {
   std::unique_ptr<db::Database> m_dbLavoro;  // open since the file click
   std::shared_ptr<TabellaDaUnire> m_unione;  // merge mode: the chosen table
 
+  QGridLayout* m_griglia;
   QComboBox* m_driveList;
   QLabel* m_lblCartella;
   QListWidget* m_dirList;

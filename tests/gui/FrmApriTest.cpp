@@ -161,6 +161,30 @@ TEST(FrmApri, ApriElencaLaFamigliaEApreIlLog) {
   EXPECT_TRUE(s.messaggi.mostrati.empty());
 }
 
+TEST(FrmApri, CartelleColDoppioClic) {
+  Scelta s;
+  FrmApri& f = s.MostraEClicca({}, "HF");
+  Scelta::Clicca(f.LstTabella(), "TEST2005_Cqww");
+  ASSERT_TRUE(f.CmdApri()->isEnabled());
+  auto doppio = [&](const QString& testo) {
+    const auto voci = f.DirList()->findItems(testo, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    ASSERT_EQ(voci.size(), 1) << S(testo);
+    // A double click as the platform delivers it: press and release, then the double click.
+    const QPoint punto = f.DirList()->visualItemRect(voci.front()).center();
+    QTest::mouseClick(f.DirList()->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(f.DirList()->viewport(), Qt::LeftButton, {}, punto);
+  };
+  doppio("..");
+  EXPECT_EQ(f.Cartella(), QDir::cleanPath(s.cartella.Percorso()));
+  EXPECT_TRUE(f.DirList()->findItems("..", Qt::MatchFixedString).isEmpty())
+      << "the program folder is the top of its drive";
+  EXPECT_EQ(f.FileDatabase()->count(), 0);
+  EXPECT_EQ(f.LstTabella()->count(), 0);
+  EXPECT_FALSE(f.CmdApri()->isEnabled());
+  doppio("Database");
+  EXPECT_EQ(Scelta::Voci(f.FileDatabase()), QStringList{"IK0XYZ.mdb"});
+}
+
 TEST(FrmApri, AltreFamiglieEModoAll) {
   struct Caso {
     const char* tipo;
