@@ -90,9 +90,12 @@ class LogMemoria {
     return true;
   }
   // Case-insensitive comparison of a cell with a text; false for an empty cell.
+  // Case folding maps one code unit to one, so texts of different lengths
+  // never compare equal: the cheap test goes first in the log-wide scans.
   bool Uguale(int riga, int colonna, const QString& testo) const {
     const auto& c = Cella(riga, colonna);
-    return c.has_value() && c->compare(testo, Qt::CaseInsensitive) == 0;
+    return c.has_value() && c->size() == testo.size() &&
+           c->compare(testo, Qt::CaseInsensitive) == 0;
   }
   // Exact comparison, for the few procedures that compare with case.
   bool UgualeEsatto(int riga, int colonna, const QString& testo) const {
@@ -126,6 +129,12 @@ struct StatoLog {
   bool ModoDxpedition = false;
   bool DxpeditionNormale = false;
   bool VistaZone = false;  // the list panel shows the zone view
+  // QSOs of the current hour: the count and the date ("dd/mm/yyyy") and hour
+  // ("hh") it belongs to.
+  int QsoOra = 0;
+  QString DataUltimoQso;
+  QString OraUltimoQso;
+  int RigaDupe = -1;  // LogMemoria row of the dupe found by the last dupe check
 };
 
 // Results of the live scoring of the QSO being saved ("" for none).

@@ -65,4 +65,7 @@ class IAvanzamento {
   virtual void ImpostaValore(int valore) = 0;
   // Lets window messages run, for the jobs that yield inside their loops.
   virtual void Cedi() = 0;
+  // Shows and closes the progress window around a job.
+  virtual void Mostra() {}
+  virtual void Chiudi() {}
 };

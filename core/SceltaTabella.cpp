@@ -139,14 +139,17 @@ bool FlagVero(const QString& valore) {
   return numero && d != 0;
 }
 
-AperturaLog PreparaAperturaLog(Globali& g, const QString& nomeElencato) {
-  ParametriContest& c = g.contest;
-  auto& p = g.configurazione.ParametriGenerali;
+void ImpostaTabellaScelta(ParametriContest& c, const QString& nomeElencato) {
   c.CodiceContest = CodiceDaTabella(nomeElencato);
   c.TabellaCorrente = TabellaDaElenco(nomeElencato, c.TipoContest);
+}
+
+AperturaLog PreparaAperturaLog(Globali& g) {
+  auto& p = g.configurazione.ParametriGenerali;
+  const QString& tabella = g.contest.TabellaCorrente;
   AperturaLog a;
-  if (c.TabellaCorrente != p[7]) {
-    p[7] = c.TabellaCorrente;
+  if (tabella != p[7]) {
+    p[7] = tabella;
     p[2] = QStringLiteral("0");
   } else {
     a.stessaTabella = true;

@@ -64,10 +64,13 @@ struct AperturaLog {
   bool multi = false;
 };
 
-// Opening the listed table as a log: sets TabellaCorrente and CodiceContest;
-// for another table than last time stores it as the last opened one and
-// switches multi-operator mode off. The caller saves the settings afterwards.
-AperturaLog PreparaAperturaLog(Globali& g, const QString& nomeElencato);
+// Opening a log, before the logging window loads it: TabellaCorrente and
+// CodiceContest from the listed name.
+void ImpostaTabellaScelta(ParametriContest& contest, const QString& nomeElencato);
+// Once the logging window has loaded it (its load reads the settings): for
+// another table than last time, stores it as the last opened one and switches
+// multi-operator mode off. The caller saves the settings afterwards.
+AperturaLog PreparaAperturaLog(Globali& g);
 
 // The table chosen for a merge, open as a dynaset on its database.
 struct TabellaDaUnire {

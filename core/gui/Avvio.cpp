@@ -10,6 +10,7 @@
 #include "core/gui/FrmInizializza.h"
 #include "core/gui/FrmSplash.h"
 #include "core/gui/MessaggiQt.h"
+#include "devices/FabbricaPorte.h"
 #include "devices/SuonoSdl.h"
 
 namespace Avvio {
@@ -21,6 +22,7 @@ int Esegui(QApplication& app) {
   SuonoSdl suono;
   OrologioSistema orologio;
   ContestoApp contesto{g, percorsi, messaggi, suono, orologio};
+  FabbricaPorteQt porte(percorsi.CartellaProgramma());
   std::unique_ptr<Contest> principale;
 
   // The main window's load reads every setting; a damaged settings file ends
@@ -33,7 +35,7 @@ int Esegui(QApplication& app) {
       app.exit(1);
       return;
     }
-    principale = std::make_unique<Contest>(contesto);
+    principale = std::make_unique<Contest>(contesto, porte);
     principale->showMaximized();
   };
   auto mostraSplash = [&] {

@@ -1,11 +1,24 @@
 #include "core/gui/Contest.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 
+#include "core/Impostazioni.h"
+#include "core/Messaggi.h"
+#include "core/gui/FrmContest.h"
+#include "core/gui/FrmNuovoContest.h"
+#include "devices/ConfigurazionePorte.h"
+#include "devices/FabbricaPorte.h"
+
 #include "core/ManutenzioneProgramma.h"
+#include "core/TabellaQso.h"
+#include "core/db/Recordset.h"
+#include "core/gui/BarraWidget.h"
 #include "core/gui/FrmApri.h"
+#include "core/gui/NavigatoreDati.h"
 #include "core/gui/FrmInfo.h"
 #include "core/gui/FrmRegolamento.h"
 
@@ -123,7 +136,12 @@ const char* const kVociEsportaTesto[7] = {
 
 }  // namespace
 
-Contest::Contest(ContestoApp& app, QWidget* parent) : QMainWindow(parent), m_app(app) {
+Contest::Contest(ContestoApp& app, IFabbricaPorte& porte, QWidget* parent)
+    : QMainWindow(parent),
+      m_app(app),
+      m_portaCw(porte.Crea("MSCcw")),
+      m_portaSsb(porte.Crea("MSCSsb")),
+      m_portaCluster(porte.Crea("MSCCluster")) {
   setObjectName("Contest");
   setWindowTitle("Gestione Contest");
   m_area = new QMdiArea(this);
@@ -164,10 +182,10 @@ void Contest::CreaMenu() {
 
   QMenu* progetto = principale("MnuProgetto", "&Progetto");
   QMenu* nuovo = Sottomenu(progetto, "MnuNuovo", "Nuovo");
-  Voce(nuovo, "MnuNuovoHF", "Contest HF");
-  Voce(nuovo, "MnuNuovo50", "Contest 50 Mhz");
+  connect(Voce(nuovo, "MnuNuovoHF", "Contest HF"), &QAction::triggered, this, [this] { Nuovo("HF"); });
+  connect(Voce(nuovo, "MnuNuovo50", "Contest 50 Mhz"), &QAction::triggered, this, [this] { Nuovo("50"); });
   Voce(nuovo, "MnuNuovoVhf", "Contest Vhf/Uhf", false);
-  Voce(nuovo, "MnuNuovoDx", "DxPedition");
+  connect(Voce(nuovo, "MnuNuovoDx", "DxPedition"), &QAction::triggered, this, [this] { Nuovo("DX"); });
   QMenu* apri = Sottomenu(progetto, "MnuApri", "Apri.....");
   Voce(apri, "MnuApriHF", "Contest HF");
   Voce(apri, "MnuApri50", "Contest 50 Mhz");
@@ -175,7 +193,7 @@ void Contest::CreaMenu() {
   QMenu* apriDx = Sottomenu(apri, "MnuApriDx", "DxPedition");
   Voce(apriDx, "MnuApriDxNormal", "Normal");
   Voce(apriDx, "MnuApriDxLocator", "Locator");
-  Voce(progetto, "MnuChiudi", "Chiudi");
+  connect(Voce(progetto, "MnuChiudi", "Chiudi"), &QAction::triggered, this, &Contest::Chiudi);
   progetto->addSeparator();
   connect(Voce(progetto, "MnuCompatta", "Compatta Database"), &QAction::triggered, this,
           &Contest::Compatta);
@@ -201,6 +219,11 @@ void Contest::CreaMenu() {
   for (int i = 0; i < 9; ++i) {
     QAction* a = Voce(preferenze, QStringLiteral("MnuPreferenze%1").arg(i), kPreferenze[i]);
     a->setCheckable(i != 5 && i != 8);
+    // The menu's own tick is not trusted: each toggle sets it by what happened.
+    connect(a, &QAction::triggered, this, [this, a, i] {
+      a->setChecked(!a->isChecked());
+      Preferenza(i);
+    });
   }
   Azione("MnuPreferenze0")->setChecked(true);
 
@@ -366,10 +389,38 @@ void Contest::CollegaSceltaTabella() {
 FrmApri* Contest::MostraSceltaTabella() {
   auto* f = new FrmApri(m_app, this);
   f->setAttribute(Qt::WA_DeleteOnClose);
-  connect(f, &FrmApri::ApriLog, this, &Contest::ApriLog);
+  connect(f, &FrmApri::ApriLog, this, [this, f] {
+    if (!ApriLog()) f->reject();
+  });
+  connect(f, &FrmApri::LogAperto, this, &Contest::ApriDaScelta);
   connect(f, &FrmApri::UnisciTabella, this, &Contest::UnisciTabella);
   connect(f, &FrmApri::AccodaEasyLog, this, &Contest::AccodaEasyLog);
   connect(f, &FrmApri::AccodaLogTavrel, this, &Contest::AccodaLogTavrel);
   f->open();
   return f;
+}
+
+void Contest::ApriDaScelta(const AperturaLog& a) {
+  if (!m_log) return;
+  Globali& g = m_app.g;
+  BarraStrumenti& barra = m_log->Barra();
+  // The same log as last time gets its band and mode back, when its toolbar has them.
+  if (a.stessaTabella) {
+    if (barra.Trova(a.banda)) {
+      barra.Premi(a.banda);
+      g.log.BandaCorrente = a.banda;
+    }
+    if (barra.Trova(a.modo)) {
+      barra.Premi(a.modo);
+      g.log.ModoCorrente = a.modo;
+    }
+  }
+  if (a.multi) barra.Premi("Multi");
+  m_log->MostraMoltLavorati();
+  m_log->PremiUltimo();
+  const db::Recordset* rs = m_log->ControlloDati()->Recordset();
+  if (rs && rs->SuRiga() && QsoCancellato(rs->Valore("Call"))) barra.Abilita("Edit", false);
+  m_log->Tool()->Aggiorna(barra);
+  m_log->TxtCall()->clear();
+  m_log->TxtCall()->setFocus();
 }

@@ -20,6 +20,8 @@ class FinestraAvanzamento : public QWidget, public IAvanzamento {
   void ImpostaIntervallo(int minimo, int massimo) override;
   void ImpostaValore(int valore) override;
   void Cedi() override;
+  void Mostra() override { show(); }
+  void Chiudi() override { hide(); }
 
   void CentraSulloSchermo();
 

@@ -312,8 +312,11 @@ void FrmApri::Apri() {
   if (nome.isEmpty()) return;
   {
     CursoreOccupato occupato;
-    const AperturaLog apertura = PreparaAperturaLog(m_app.g, nome);
-    Q_EMIT ApriLog(apertura);
+    ImpostaTabellaScelta(m_app.g.contest, nome);
+    Q_EMIT ApriLog();
+    if (!isVisible()) return;  // the log did not open
+    const AperturaLog apertura = PreparaAperturaLog(m_app.g);
+    Q_EMIT LogAperto(apertura);
     // A failure here ends the opening silently, as every error of it does.
     QString errore;
     ScriviIniConfigurazione(m_app.percorsi, m_app.g.configurazione, &errore);

@@ -50,9 +50,13 @@ class FrmApri : public QDialog {
   void ImpostaCartella(const QString& cartella);
 
  Q_SIGNALS:
-  // Open mode: TabellaCorrente, CodiceContest and the settings are set; the
-  // receiver shows the logging window on the log and does what `apertura` says.
-  void ApriLog(const AperturaLog& apertura);
+  // Open mode, with TabellaCorrente and CodiceContest set: the receiver shows
+  // the logging window on the log. A receiver that cannot open it closes the
+  // chooser, which ends the opening there.
+  void ApriLog();
+  // Then, with the settings compared with the last log opened: what the
+  // logging window must do to its toolbar. The settings are saved next.
+  void LogAperto(const AperturaLog& apertura);
   // Merge mode, once the chooser has closed: the table to merge into the open log.
   void UnisciTabella(std::shared_ptr<TabellaDaUnire> tabella);
   // Append modes, once the chooser has closed: the folder and the chosen ".Dbf".

@@ -1,7 +1,6 @@
-#include "core/Percorsi.h"
-
 #include <gtest/gtest.h>
 
+#include "core/Percorsi.h"
 #include "support/Supporto.h"
 
 TEST(Percorsi, RisolveSenzaRiguardoAlleMaiuscole) {
@@ -21,6 +20,7 @@ TEST(Percorsi, RisolveSenzaRiguardoAlleMaiuscole) {
       {"\\database\\Nuovo.mdb", base + "/Database/Nuovo.mdb"},
       {"\\Errori\\Errori Contest Cqww.txt", base + "/Errori/Errori Contest Cqww.txt"},
   };
-  for (const auto& caso : casi) EXPECT_EQ(p.Risolvi(caso.nome), caso.atteso) << caso.nome.toStdString();
+  for (const auto& caso : casi)
+    EXPECT_EQ(p.Risolvi(caso.nome), caso.atteso) << caso.nome.toStdString();
   EXPECT_EQ(p.RisolviDrive("A:\\ik0xyz.MDB"), base + "/A/IK0XYZ.mdb");
 }

@@ -146,7 +146,8 @@ TEST(SceltaTabella, AperturaDelloStessoLogODiUnAltro) {
   p[5] = "SSB";
   p[7] = "TEST2005_Cqww_HF";
 
-  AperturaLog a = PreparaAperturaLog(g, "TEST2005_Cqww");
+  ImpostaTabellaScelta(g.contest, "TEST2005_Cqww");
+  AperturaLog a = PreparaAperturaLog(g);
   EXPECT_EQ(g.contest.TabellaCorrente, "TEST2005_Cqww_HF");
   EXPECT_EQ(g.contest.CodiceContest, "Cqww");
   EXPECT_TRUE(a.stessaTabella);
@@ -155,7 +156,8 @@ TEST(SceltaTabella, AperturaDelloStessoLogODiUnAltro) {
   EXPECT_TRUE(a.multi);
   EXPECT_EQ(p[2], "1");
 
-  a = PreparaAperturaLog(g, "ALTRO2006_Wpx");
+  ImpostaTabellaScelta(g.contest, "ALTRO2006_Wpx");
+  a = PreparaAperturaLog(g);
   EXPECT_EQ(g.contest.TabellaCorrente, "ALTRO2006_Wpx_HF");
   EXPECT_EQ(g.contest.CodiceContest, "Wpx");
   EXPECT_FALSE(a.stessaTabella);

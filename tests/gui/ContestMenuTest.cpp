@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/gui/Contest.h"
+#include "devices/PortaSerialeFinta.h"
 #include "support/Supporto.h"
 
 namespace {
@@ -15,7 +16,8 @@ struct Finestra {
   SuonoFinto suono;
   OrologioFinto orologio;
   ContestoApp app{g, percorsi, messaggi, suono, orologio};
-  Contest contest{app};
+  FabbricaPorteFinte porte;
+  Contest contest{app, porte};
   bool Attiva(const char* nome) { return contest.Azione(nome)->isEnabled(); }
 };
 

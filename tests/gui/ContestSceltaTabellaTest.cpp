@@ -3,13 +3,28 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
+#include "core/Impostazioni.h"
+#include "core/Stazione.h"
+#include "core/TabellaQso.h"
+#include "core/db/Database.h"
 #include "core/gui/Contest.h"
 #include "core/gui/FrmApri.h"
+#include "core/gui/FrmContest.h"
+#include "devices/PortaSerialeFinta.h"
 #include "support/Supporto.h"
 
 namespace {
+
+void Clicca(QListWidget* l, const QString& testo) {
+  const auto voci = l->findItems(testo, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+  ASSERT_EQ(voci.size(), 1) << testo.toStdString();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(voci.front()).center());
+}
 
 struct Finestra {
   Globali g;
@@ -19,7 +34,8 @@ struct Finestra {
   SuonoFinto suono;
   OrologioFinto orologio;
   ContestoApp app{g, percorsi, messaggi, suono, orologio};
-  Contest contest{app};
+  FabbricaPorteFinte porte;
+  Contest contest{app, porte};
   Finestra() {
     g.stazione.MioNominativo = "IK0XYZ";
     QDir().mkpath(cartella.Percorso() + "/Database");
@@ -98,17 +114,69 @@ TEST(ContestSceltaTabella, LeConsegneEsconoDallaFinestraPrincipale) {
   Finestra w;
   FrmApri* f = w.Scegli("MnuApriHF");
   ASSERT_TRUE(f);
-  std::vector<AperturaLog> aperture;
   QStringList accodati;
-  QObject::connect(&w.contest, &Contest::ApriLog,
-                   [&](const AperturaLog& a) { aperture.push_back(a); });
   QObject::connect(&w.contest, &Contest::AccodaLogTavrel,
                    [&](const QString& c, const QString& file) { accodati << c << file; });
-  AperturaLog a;
-  a.banda = "15m";
-  Q_EMIT f->ApriLog(a);
   Q_EMIT f->AccodaLogTavrel("/x", "log.dbf");
-  ASSERT_EQ(aperture.size(), 1u);
-  EXPECT_EQ(aperture[0].banda, "15m");
   EXPECT_EQ(accodati, QStringList({"/x", "log.dbf"}));
+}
+
+// Opening a log through the chooser; the same log again gets its band and mode back.
+TEST(ContestSceltaTabella, RiaprireLoStessoLogRipristinaBandaEModo) {
+  Finestra w;
+  for (const char* f :
+       {"Database/Service.mdb", "InitConfig.Ini", "Record.Ini", "GridLayout/layout.grx"})
+    w.cartella.CopiaDalProgramma(f);
+  QString e;
+  {
+    auto db = db::Database::Crea(PercorsoDatabaseStazione(w.percorsi, "IK0XYZ"), &e);
+    ASSERT_TRUE(db) << e.toStdString();
+    ASSERT_FALSE(CreaTabellaQso(*db, "TEST2005_Cqww_HF"));
+  }
+  ASSERT_TRUE(LeggiIniConfigurazione(w.percorsi, w.g.configurazione, &e)) << e.toStdString();
+  auto& p = w.g.configurazione.ParametriGenerali;
+  p[2] = "1";
+  p[7] = "ALTRO2004_Wpx_HF";
+  w.contest.show();
+  auto apri = [&] {
+    FrmApri* f = w.Scegli("MnuApriHF");
+    ASSERT_TRUE(f);
+    Clicca(f->FileDatabase(), "IK0XYZ.mdb");
+    Clicca(f->LstTabella(), "TEST2005_Cqww");
+    QTest::mouseClick(f->CmdApri(), Qt::LeftButton);
+    ASSERT_TRUE(w.contest.FinestraLog())
+        << (w.messaggi.mostrati.empty() ? std::string()
+                                        : w.messaggi.mostrati[0].testo.toStdString());
+  };
+  apri();
+  // Another log than last time: multi-operator mode off, the toolbar on its first band and mode.
+  EXPECT_EQ(p[7], "TEST2005_Cqww_HF");
+  EXPECT_EQ(p[2], "0");
+  BarraStrumenti& barra = w.contest.FinestraLog()->Barra();
+  const QString primaBanda = barra.Pulsanti().front().chiave;
+  EXPECT_EQ(w.g.log.BandaCorrente, primaBanda);
+  EXPECT_FALSE(barra.Trova("Multi")->premuto);
+  // Pick another band and mode as the operator would, then close and reopen.
+  QString banda, modo;
+  for (const PulsanteBarra& b : barra.Pulsanti()) {
+    if (b.gruppo == GruppoBarra::Bande && b.chiave != primaBanda) banda = b.chiave;
+    if (b.gruppo == GruppoBarra::Modi) modo = b.chiave;
+  }
+  ASSERT_FALSE(banda.isEmpty());
+  w.contest.FinestraLog()->ClickBarra(banda);
+  w.contest.FinestraLog()->ClickBarra(modo);
+  p[4] = w.g.log.BandaCorrente;
+  p[5] = w.g.log.ModoCorrente;
+  p[2] = "1";
+  w.contest.Chiudi();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  apri();
+  BarraStrumenti& dopo = w.contest.FinestraLog()->Barra();
+  EXPECT_EQ(w.g.log.BandaCorrente, banda);
+  EXPECT_EQ(w.g.log.ModoCorrente, modo);
+  EXPECT_TRUE(dopo.Trova(banda)->premuto);
+  EXPECT_FALSE(dopo.Trova(primaBanda)->premuto);
+  EXPECT_TRUE(dopo.Trova(modo)->premuto);
+  EXPECT_TRUE(dopo.Trova("Multi")->premuto);
+  EXPECT_TRUE(w.contest.FinestraLog()->TxtCall()->text().isEmpty());
 }

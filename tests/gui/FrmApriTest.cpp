@@ -127,9 +127,7 @@ TEST(FrmApri, ApriElencaLaFamigliaEApreIlLog) {
   Scelta s;
   auto& p = s.g.configurazione.ParametriGenerali;
   p[2] = "1";
-  p[4] = "40m";
-  p[5] = "SSB";
-  p[7] = "TEST2005_Cqww_HF";
+  p[7] = "ALFA2004_Wpx_HF";
   FrmApri& f = s.Mostra({}, "HF");
   EXPECT_EQ(f.windowTitle(), "Apri contest   Utente: IK0XYZ");
   EXPECT_EQ(f.Cartella(), QDir::cleanPath(s.Percorso("Database")));
@@ -144,21 +142,47 @@ TEST(FrmApri, ApriElencaLaFamigliaEApreIlLog) {
   EXPECT_TRUE(f.CmdApri()->isEnabled());
   EXPECT_FALSE(f.CmdCopia()->isEnabled());
 
-  std::vector<AperturaLog> aperture;
-  QObject::connect(&f, &FrmApri::ApriLog, [&](const AperturaLog& a) {
-    EXPECT_EQ(s.g.contest.TabellaCorrente, "TEST2005_Cqww_HF") << "set before the log opens";
-    aperture.push_back(a);
+  int caricato = 0;
+  QObject::connect(&f, &FrmApri::ApriLog, [&] {
+    // The logging window loads with the settings as they were.
+    EXPECT_EQ(s.g.contest.TabellaCorrente, "TEST2005_Cqww_HF");
+    EXPECT_EQ(s.g.contest.CodiceContest, "Cqww");
+    EXPECT_EQ(p[7], "ALFA2004_Wpx_HF");
+    EXPECT_EQ(p[2], "1");
+    ++caricato;
   });
+  std::vector<AperturaLog> aperture;
+  QObject::connect(&f, &FrmApri::LogAperto, [&](const AperturaLog& a) { aperture.push_back(a); });
   QTest::mouseClick(f.CmdApri(), Qt::LeftButton);
+  EXPECT_EQ(caricato, 1);
   ASSERT_EQ(aperture.size(), 1u);
-  EXPECT_TRUE(aperture[0].stessaTabella);
-  EXPECT_EQ(aperture[0].banda, "40m");
-  EXPECT_EQ(aperture[0].modo, "SSB");
-  EXPECT_TRUE(aperture[0].multi);
-  EXPECT_EQ(s.g.contest.CodiceContest, "Cqww");
-  EXPECT_TRUE(QFileInfo::exists(s.Percorso("InitConfig.Ini"))) << "settings saved";
+  EXPECT_FALSE(aperture[0].stessaTabella);
+  EXPECT_FALSE(aperture[0].multi);
+  EXPECT_EQ(p[7], "TEST2005_Cqww_HF");
+  EXPECT_EQ(p[2], "0");
+  EXPECT_TRUE(s.cartella.Leggi("InitConfig.Ini").contains("\"TEST2005_Cqww_HF\""))
+      << "settings saved";
   EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(s.NessunFlag());
   EXPECT_TRUE(s.messaggi.mostrati.empty());
+}
+
+TEST(FrmApri, UnLogCheNonSiApreNonCambiaLeImpostazioni) {
+  Scelta s;
+  auto& p = s.g.configurazione.ParametriGenerali;
+  p[2] = "1";
+  p[7] = "ALFA2004_Wpx_HF";
+  FrmApri& f = s.MostraEClicca({}, "HF");
+  Scelta::Clicca(f.LstTabella(), "TEST2005_Cqww");
+  QObject::connect(&f, &FrmApri::ApriLog, &f, &FrmApri::reject);
+  bool aperto = false;
+  QObject::connect(&f, &FrmApri::LogAperto, [&] { aperto = true; });
+  QTest::mouseClick(f.CmdApri(), Qt::LeftButton);
+  EXPECT_FALSE(aperto);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(p[7], "ALFA2004_Wpx_HF");
+  EXPECT_EQ(p[2], "1");
+  EXPECT_FALSE(QFileInfo::exists(s.Percorso("InitConfig.Ini")));
 }
 
 TEST(FrmApri, CartelleColDoppioClic) {

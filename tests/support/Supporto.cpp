@@ -17,3 +17,8 @@ QByteArray CartellaProva::Leggi(const QString& nome) const {
   QFile f(m_percorso + '/' + nome);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+void CartellaProva::CopiaDalProgramma(const QString& nome) const {
+  QFile f(QStringLiteral(QUORVEL_CARTELLA_BUILD) + '/' + nome);
+  if (f.open(QIODevice::ReadOnly)) Scrivi(nome, f.readAll());
+}

@@ -16,6 +16,9 @@ class CartellaProva {
   // Writes a file below the folder (creating folders), with the bytes as given.
   void Scrivi(const QString& nome, const QByteArray& contenuto) const;
   QByteArray Leggi(const QString& nome) const;
+  // Copies a file of the built program folder ("Database/Service.mdb",
+  // "InitConfig.Ini", ...) into this folder under the same name.
+  void CopiaDalProgramma(const QString& nome) const;
 
  private:
   QTemporaryDir m_dir;

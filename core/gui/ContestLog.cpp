@@ -1,0 +1,253 @@
+// The main window's work on the open log: opening and closing it, the new-log
+// form, the serial ports and the Preferenze toggles.
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+#include "core/Impostazioni.h"
+#include "core/Messaggi.h"
+#include "core/gui/BarraWidget.h"
+#include "core/gui/Contest.h"
+#include "core/gui/FrmContest.h"
+#include "core/gui/FrmNuovoContest.h"
+#include "devices/ConfigurazionePorte.h"
+#include "devices/PortaSeriale.h"
+
+namespace {
+
+int NumeroPorta(const QString& testo) { return NumeroPortaDaTesto(testo); }
+
+}  // namespace
+
+Contest::~Contest() = default;
+
+void Contest::SalvaImpostazioni() {
+  QString errore;
+  if (!ScriviIniConfigurazione(m_app.percorsi, m_app.g.configurazione, &errore))
+    m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", errore);
+}
+
+void Contest::SuonaNotifica(const QString& nome) {
+  if (m_app.g.configurazione.Opzioni[2])
+    m_app.suono.Riproduci(m_app.percorsi.Risolvi("\\Sound\\" + nome), ModoSuono::Asincrono);
+}
+
+bool Contest::ApriPortaCw(QString* errore) {
+  const auto& pg = m_app.g.configurazione.ParametriGenerali;
+  PortaSeriale& p = *m_portaCw;
+  p.Chiudi();
+  return p.ImpostaNumero(NumeroPorta(pg[21]), errore) && p.ImpostaDtr(false, errore) &&
+         p.ImpostaRts(false, errore) && p.Apri(errore);
+}
+
+bool Contest::ApriPortaSsb(QString* errore) {
+  const Configurazione& c = m_app.g.configurazione;
+  if (c.ParametriSsb[0]) return true;  // no push-to-talk port set
+  PortaSeriale& p = *m_portaSsb;
+  p.Chiudi();
+  return p.ImpostaNumero(NumeroPorta(c.ParametriGenerali[22]), errore) && p.ImpostaDtr(false, errore) &&
+         p.ImpostaRts(false, errore) && p.Apri(errore);
+}
+
+bool Contest::ApriPortaCluster(QString* errore) {
+  PortaSeriale& p = *m_portaCluster;
+  p.Chiudi();
+  if (!ConfiguraPortaCluster(p, m_app.g.configurazione, errore) || !p.Apri(errore)) return false;
+  p.Scrivi("\r");
+  return true;
+}
+
+bool Contest::ApriLog() {
+  auto* log = new FrmContest(m_app, *this);
+  QString errore;
+  if (!log->Carica(&errore)) {
+    delete log;
+    StatoSenzaLog();
+    m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", "Impossibile aprire il contest:\r" + errore);
+    return false;
+  }
+  m_log = log;
+  m_finestraLog = m_area->addSubWindow(log, Qt::FramelessWindowHint);
+  m_finestraLog->showMaximized();
+  log->TxtCall()->setFocus();
+  return true;
+}
+
+void Contest::Nuovo(const QString& tipo) {
+  Globali& g = m_app.g;
+  g.contest.TipoContest = tipo;
+  if (tipo == "DX") {
+    g.log.ModoDxpedition = true;
+    g.log.DxpeditionNormale = true;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  FrmNuovoContest f(m_app, this);
+  QApplication::restoreOverrideCursor();
+  connect(&f, &FrmNuovoContest::Creato, this, [this] { ApriLog(); });
+  f.exec();
+}
+
+void Contest::Chiudi() {
+  Globali& g = m_app.g;
+  SalvaImpostazioni();
+  StatoSenzaLog();
+  g.contest.TipoContest.clear();
+  g.contest.ListaBande.clear();
+  g.contest.ListaModi.clear();
+  if (m_finestraLog) {
+    m_area->removeSubWindow(m_finestraLog);
+    m_finestraLog->deleteLater();
+    m_finestraLog = nullptr;
+    m_log = nullptr;
+  }
+  g.log.ModoDxpedition = false;
+  g.log.DxpeditionNormale = false;
+  for (PortaSeriale* p : {m_portaCluster.get(), m_portaCw.get(), m_portaSsb.get()})
+    if (p->Aperta()) p->Chiudi();
+  g.log.TotalePunti = 0;
+  g.log.TotaleMoltiplicatori = 0;
+  g.log.VistaZone = false;
+  g.riferimenti.reset();
+}
+
+void Contest::Preferenza(int indice) {
+  switch (indice) {
+    case 0:
+    case 1:
+      // The worked and needed views of the list panel.
+      Azione("MnuPreferenze0")->setChecked(indice == 0);
+      Azione("MnuPreferenze1")->setChecked(indice == 1);
+      if (m_log) m_log->MostraMoltLavorati();
+      break;
+    case 2:
+      ToggleCw();
+      break;
+    case 3:
+      ToggleSsb();
+      break;
+    case 4:
+      ToggleSimulazione();
+      break;
+    case 6:
+      ToggleTerminale();
+      break;
+    case 7:
+      ToggleDupe();
+      break;
+    default:
+      break;
+  }
+}
+
+void Contest::ToggleCw() {
+  auto& pg = m_app.g.configurazione.ParametriGenerali;
+  QAction* voce = Azione("MnuPreferenze2");
+  if (voce->isChecked()) {
+    voce->setChecked(false);
+    pg[9] = "0";
+    m_portaCw->Chiudi();
+    SuonaNotifica("CWDisabilitata");
+    if (m_log) m_log->MostraPannello("Cw", "Cw: Off");
+  } else {
+    QString errore;
+    if (!ApriPortaCw(&errore)) {
+      ContestoMessaggi c{m_app.g, m_app.percorsi, m_app.messaggi, m_app.suono};
+      MostraMessaggio(c, ErroreCW);
+      return;
+    }
+    pg[9] = "1";
+    SuonaNotifica("CWAbilitato");
+    voce->setChecked(true);
+    if (m_log) m_log->MostraPannello("Cw", "Cw: On");
+  }
+  SalvaImpostazioni();
+}
+
+void Contest::ToggleSsb() {
+  auto& pg = m_app.g.configurazione.ParametriGenerali;
+  QAction* voce = Azione("MnuPreferenze3");
+  if (voce->isChecked()) {
+    voce->setChecked(false);
+    pg[20] = "0";
+    if (m_portaSsb->Aperta()) m_portaSsb->Chiudi();
+    SuonaNotifica("SSBDisabilitata");
+    if (m_log) m_log->MostraPannello("Ssb", "Ssb: Off");
+  } else {
+    QString errore;
+    if (!ApriPortaSsb(&errore)) {
+      ContestoMessaggi c{m_app.g, m_app.percorsi, m_app.messaggi, m_app.suono};
+      MostraMessaggio(c, ErroreSSB);
+      return;
+    }
+    pg[20] = "1";
+    SuonaNotifica("SSBAbilitata");
+    voce->setChecked(true);
+    if (m_log) m_log->MostraPannello("Ssb", "Ssb: On");
+  }
+  SalvaImpostazioni();
+}
+
+void Contest::ToggleSimulazione() {
+  auto& pg = m_app.g.configurazione.ParametriGenerali;
+  QAction* voce = Azione("MnuPreferenze4");
+  if (voce->isChecked()) {
+    voce->setChecked(false);
+    pg[10] = "0";
+    if (m_log) {
+      for (const PulsanteBarra& p : m_log->Barra().Pulsanti())
+        if (!QStringList({"10m", "15m", "20m", "40m", "80m", "160m"}).contains(p.chiave))
+          m_log->Barra().Abilita(p.chiave, true);
+      m_log->Tool()->Aggiorna(m_log->Barra());
+    }
+  } else {
+    if (m_log) {
+      for (const PulsanteBarra& p : m_log->Barra().Pulsanti())
+        if (!QStringList({"10m", "15m", "20m", "40m", "80m", "160m"}).contains(p.chiave))
+          m_log->Barra().Abilita(p.chiave, false);
+      m_log->Tool()->Aggiorna(m_log->Barra());
+    }
+    pg[10] = "1";
+    voce->setChecked(true);
+  }
+  SalvaImpostazioni();
+}
+
+void Contest::ToggleTerminale() {
+  auto& pg = m_app.g.configurazione.ParametriGenerali;
+  QAction* voce = Azione("MnuPreferenze6");
+  if (pg[11] != "0") {
+    pg[11] = "0";
+    m_portaCluster->Chiudi();
+    voce->setChecked(false);
+    if (m_log) m_log->AbilitaCluster(false);
+  } else {
+    QString errore;
+    if (!ApriPortaCluster(&errore)) {
+      ContestoMessaggi c{m_app.g, m_app.percorsi, m_app.messaggi, m_app.suono};
+      MostraMessaggio(c, ErroreTNC);
+      return;
+    }
+    voce->setChecked(true);
+    pg[11] = "1";
+    if (m_log) m_log->AbilitaCluster(true);
+  }
+  SalvaImpostazioni();
+}
+
+void Contest::ToggleDupe() {
+  auto& pg = m_app.g.configurazione.ParametriGenerali;
+  QAction* voce = Azione("MnuPreferenze7");
+  if (pg[12] == "1") {
+    pg[12] = "0";
+    voce->setChecked(false);
+    if (m_log) m_log->MostraPannello("Dupe", "Dupe: Off");
+  } else {
+    pg[12] = "1";
+    voce->setChecked(true);
+    if (m_log) m_log->MostraPannello("Dupe", "Dupe: On");
+  }
+  SalvaImpostazioni();
+}

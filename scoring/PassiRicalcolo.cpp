@@ -1,0 +1,65 @@
+#include "scoring/PassiRicalcolo.h"
+
+#include <QHash>
+#include <algorithm>
+
+#include "core/TabellaQso.h"
+
+namespace {
+constexpr QChar kSeparatore = QChar(0x1F);
+}  // namespace
+
+void ListaErrori::Aggiungi(int riga, const QString& testo) {
+  AggiungiRiga(QStringLiteral("Qso n° ") + QString::number(riga + 1) + testo);
+}
+
+void ListaErrori::AggiungiRiga(const QString& riga) {
+  if (Conteggio() >= m_capienza) {
+    m_traboccata = true;
+    return;
+  }
+  m_righe.append(riga);
+}
+
+bool StatoRicalcolo::Speciale(int r) const {
+  return ChiamataSpeciale(lm->Cella(r, LogMemoria::Nominativo));
+}
+
+std::optional<QString> ChiaveDi(std::initializer_list<std::optional<QString>> parti,
+                                bool conMaiuscole) {
+  QString k;
+  for (const auto& p : parti) {
+    if (!p) return std::nullopt;
+    k += conMaiuscole ? *p : p->toCaseFolded();
+    k += kSeparatore;
+  }
+  return k;
+}
+
+QString ChiaveNumero(double valore) { return QString::number(valore, 'g', 17); }
+
+void PassoDoppi(const LogMemoria& lm, StatoRicalcolo& s, ChiaveDoppi chiave) {
+  QHash<QString, int> primo;
+  std::vector<std::pair<int, int>> doppi;  // (first row of the key, repeat)
+  for (int r = 0; r < s.n; ++r) {
+    if (s.Speciale(r)) continue;
+    const auto& nom = lm.Cella(r, LogMemoria::Nominativo);
+    std::optional<QString> banda = QString(), modo = QString();
+    if (chiave == ChiaveDoppi::NominativoBanda || chiave == ChiaveDoppi::NominativoBandaModo)
+      banda = lm.Cella(r, LogMemoria::Banda);
+    if (chiave == ChiaveDoppi::NominativoModo || chiave == ChiaveDoppi::NominativoBandaModo)
+      modo = lm.Cella(r, LogMemoria::Modo);
+    const auto k = ChiaveDi({nom, banda, modo}, false);
+    if (!k) continue;
+    const auto it = primo.constFind(*k);
+    if (it != primo.constEnd()) {
+      doppi.emplace_back(*it, r);
+      s.punti[r] = TestoDupe;
+    } else if (s.punti[r] != TestoDupe) {
+      primo.insert(*k, r);
+    }
+  }
+  std::stable_sort(doppi.begin(), doppi.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [capo, r] : doppi) s.errori.Aggiungi(r, kErroreDoppio);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Live scoring: what every CalcolaPunti<Code> receives and leaves, the table
+// the QSO save chooses it from, the contest table, and the shared
+// multiplier-scope helpers.
+//
+// A procedure empties PuntiQso, MoltQso and MoltQso2, looks the call up,
+// checks the exchange, and leaves points and multipliers in g.punti and the
+// worked country in g.paese for the save. It returns true when it refuses the
+// QSO, after showing its numbered message and putting the focus back.
+
+#include <QString>
+#include <vector>
+
+#include "core/Globali.h"
+#include "core/IMessaggiNumerati.h"
+#include "core/IRicerca.h"
+#include "core/IRigaImmissione.h"
+
+struct ContestoPunti {
+  Globali& g;
+  IRicerca& ricerca;
+  IRigaImmissione& riga;
+  IMessaggiNumerati& messaggi;
+  int righeLog = 0;  // record count of the open log: LogMemoria rows 0..righeLog-1
+};
+
+// The locator is the locator box's text for the four serial-and-locator
+// contests and empty for every other code.
+using ProceduraPunti = bool (*)(ContestoPunti& c, const QString& nominativo, const QString& cambio,
+                                const QString& locator);
+
+struct VocePunti {
+  const char* codice;
+  const char* procedura;
+  ProceduraPunti calcola;  // nullptr: this contest's rules are not in yet
+  bool conLocator;         // receives the locator box too
+};
+
+// The 42 scored codes in the order the save compares them.
+const std::vector<VocePunti>& TabellaPunti();
+// The first entry whose code equals `codice` without regard to case; nullptr
+// for a code without live scoring (WAE, Inorc, DXpedition, anything else).
+const VocePunti* CercaPunti(const QString& codice);
+
+// One row of the contest table.
+struct DatiContest {
+  const char* codice;
+  const char* famiglia;          // "HF" or "50"
+  const char* secondoCampo;      // "Zone", "Prov" or ""
+  const char* tabellaSicurezza;  // the recalculation's safety copy
+};
+const std::vector<DatiContest>& TabellaContest();
+const DatiContest* CercaContest(const QString& codice);
+
+// Codes compared without regard to case.
+bool CodiceE(const QString& codice, const char* atteso);
+bool CodiceTra(const QString& codice, std::initializer_list<const char*> codici);
+
+// Where a multiplier counts once.
+enum class Ambito { Banda, BandaModo, Modo, Contest };
+
+// Whether an earlier QSO of the log (LogMemoria rows 0..righeLog-1) holds
+// `valore` in `colonna` within the scope of the current band and mode; every
+// text compared without regard to case. The inline scans of the procedures.
+bool GiaNelLog(const ContestoPunti& c, int colonna, const QString& valore, Ambito ambito);
+
+// The four helpers that compare exactly (letter case counts): each empties
+// MoltQso when an earlier QSO in its scope holds the same multiplier.
+void AzzeraMoltBandaAri(ContestoPunti& c);
+void AzzeraMoltBandaYO(ContestoPunti& c);
+void AzzeraMoltBandaNonNullo(ContestoPunti& c);
+void AzzeraMoltModo(ContestoPunti& c);
+
+// The text a scoring procedure gives the exchange before reading it as a
+// number: leading blanks would otherwise end the serial scan at once.
+QString SenzaSpaziIniziali(const QString& testo);

@@ -1,0 +1,365 @@
+#include "scoring/Ricalcolo.h"
+
+#include <QHash>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "core/Codifica.h"
+#include "core/TabellaQso.h"
+#include "core/ValoreNumerico.h"
+#include "core/db/Database.h"
+#include "core/db/Recordset.h"
+#include "scoring/CopiaSicurezza.h"
+#include "scoring/Punti.h"
+#include "scoring/Zone.h"
+
+namespace {
+
+// Column 4 (and 5) as they stood before the run, put back when the run fails
+// before its write-back is committed, so LogMemoria keeps matching the table.
+struct ColonneSalvate {
+  std::vector<std::optional<QString>> molt;
+  std::vector<std::optional<QString>> molt2;
+};
+
+ColonneSalvate SalvaColonne(const LogMemoria& lm, int n, bool conColonna5) {
+  ColonneSalvate s;
+  s.molt.reserve(n);
+  for (int r = 0; r < n; ++r) s.molt.push_back(lm.Cella(r, LogMemoria::Molt));
+  if (conColonna5)
+    for (int r = 0; r < n; ++r) s.molt2.push_back(lm.Cella(r, LogMemoria::Molt2));
+  return s;
+}
+
+void RipristinaColonne(LogMemoria& lm, const ColonneSalvate& s) {
+  for (int r = 0; r < static_cast<int>(s.molt.size()); ++r)
+    lm.Imposta(r, LogMemoria::Molt, s.molt[r]);
+  for (int r = 0; r < static_cast<int>(s.molt2.size()); ++r)
+    lm.Imposta(r, LogMemoria::Molt2, s.molt2[r]);
+}
+
+#define VOCE(codice, proc) \
+  { codice, #proc, nullptr }
+#define VOCE_FATTA(codice, proc) \
+  { codice, #proc, &proc }
+
+// Read down the first column of the button's table, then the second, then
+// the third.
+const std::vector<VoceRicalcolo> kTabellaRicalcoli = {
+    VOCE("Ari", RicalcolaAri),
+    VOCE_FATTA("Cqww", RicalcolaCqww),
+    VOCE("Ari4080", RicalcolaAri4080),
+    VOCE("Arrl", RicalcolaArrl),
+    VOCE("CQ160", RicalcolaCQ160),
+    VOCE("Wpx", RicalcolaWpx),
+    VOCE("Ja", RicalcolaJa),
+    VOCE("Uba", RicalcolaUba),
+    VOCE("Ha", RicalcolaHa),
+    VOCE("Pacc", RicalcolaPacc),
+    VOCE("Rus", RicalcolaRus),
+    VOCE("Yu", RicalcolaYu),
+    VOCE("Helv", RicalcolaHelv),
+    VOCE("Asian", RicalcolaAsian),
+    VOCE_FATTA("SAmerican", RicalcolaSAmerican),
+    VOCE("Sezioni", RicalcolaSezioni),
+    VOCE("Marconi", RicalcolaMarconi),
+    VOCE("Toec", RicalcolaToec),
+    VOCE_FATTA("Iaru", RicalcolaIaru),
+    VOCE("Ukraina", RicalcolaUkraina),
+    VOCE("Yv", RicalcolaYv),
+    VOCE("Kcj", RicalcolaKcj),
+    VOCE("VkZl", RicalcolaVkZl),
+    VOCE("YO", RicalcolaYO),
+    VOCE("Croatian", RicalcolaCroatian),
+    VOCE("Arrl10", RicalcolaArrl10),
+    VOCE("ScanActivity", RicalcolaScanActivity),
+    VOCE("Lz", RicalcolaLz),
+    VOCE("OkOm", RicalcolaOkOm),
+    VOCE("Rac", RicalcolaRac),
+    VOCE("Lazio", RicalcolaLazio),
+    VOCE("Garg", RicalcolaGarg),
+    VOCE("Lario", RicalcolaLario),
+    VOCE("Romagna", RicalcolaRomagna),
+    VOCE("Sicilia", RicalcolaSicilia),
+    VOCE("WWLC", RicalcolaWWLC),
+    VOCE("Ref", RicalcolaRef),
+    VOCE("Sp", RicalcolaSp),
+    VOCE("Wag", RicalcolaWag),
+    VOCE("Uk", RicalcolaUk),
+    VOCE("Prov", RicalcolaProv),
+    VOCE("Rdac", RicalcolaRdac),
+};
+
+#undef VOCE
+#undef VOCE_FATTA
+
+bool ScriviFileErrori(const ContestoRicalcolo& c, const QStringList& righe, QString* errore) {
+  const QString percorso =
+      c.percorsi.Risolvi("\\Errori\\Errori Contest " + c.g.contest.CodiceContest + ".txt");
+  QSaveFile f(percorso);
+  if (!f.open(QIODevice::WriteOnly)) {
+    if (errore) *errore = f.errorString();
+    return false;
+  }
+  QByteArray testo;
+  for (const QString& r : righe) {
+    testo += AWindows1252(r);
+    testo += "\r\n";
+  }
+  f.write(testo);
+  if (!f.commit()) {
+    if (errore) *errore = f.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const std::vector<VoceRicalcolo>& TabellaRicalcoli() { return kTabellaRicalcoli; }
+
+bool RicalcolaContest(ContestoRicalcolo& c) {
+  for (const VoceRicalcolo& v : kTabellaRicalcoli) {
+    if (!CodiceE(c.g.contest.CodiceContest, v.codice)) continue;
+    if (!v.esegui) return false;
+    v.esegui(c);
+    return true;
+  }
+  return false;
+}
+
+bool ScriviCampo(db::Recordset& rs, const char* campo, const QString& valore, QString* errore) {
+  const QString nome = QLatin1String(campo);
+  const int i = rs.IndiceCampo(nome);
+  QString v = valore;
+  if (i >= 0) {
+    const int dim = rs.Campi()[i].dimensione;
+    if (dim > 0 && v.size() > dim) v.truncate(dim);
+  }
+  return rs.Imposta(nome, v, errore);
+}
+
+void RegoleRicalcolo::ControllaRiga(ContestoRicalcolo& c, StatoRicalcolo& s, int r) {
+  const auto& nom = c.g.logMemoria.Cella(r, LogMemoria::Nominativo);
+  if (QsoCancellato(nom)) {
+    s.errori.Aggiungi(r, kErroreCancellato);
+  } else if (QrzNonAssegnato(nom)) {
+    s.errori.Aggiungi(r, kErroreRiservato);
+  } else {
+    Controlla(c, s, r);
+  }
+}
+
+void RegoleRicalcolo::Controlla(ContestoRicalcolo& c, StatoRicalcolo& s, int r) {
+  if (!Utilizzabile(r)) s.errori.Aggiungi(r, kErrorePaese);
+}
+
+void Didascalia(ContestoRicalcolo& c, const QString& testo) {
+  c.avanzamento.ImpostaEtichetta(testo);
+  c.avanzamento.Cedi();
+}
+
+bool EseguiRicalcolo(ContestoRicalcolo& c, RegoleRicalcolo& regole) {
+  Globali& g = c.g;
+  LogMemoria& lm = g.logMemoria;
+  const int n = c.rsLog.RecordCount();
+  if (n == 0) return true;
+
+  StatoRicalcolo s;
+  s.n = n;
+  s.lm = &lm;
+  s.punti.assign(n, QString());
+  s.errori = ListaErrori(n + 1);
+
+  const bool cinque = regole.SenzaMoltiplicatori();
+  const QString copia = regole.TabellaSicurezza();
+  bool copiaCreata = false;
+  bool scritto = false;
+  std::optional<ColonneSalvate> salvate;
+  QString errore;
+
+  c.avanzamento.ImpostaTitolo("Ricalcolo punteggi: " + g.contest.NomeContest);
+  c.avanzamento.ImpostaIntervallo(0, n);
+  c.avanzamento.ImpostaValore(0);
+  c.avanzamento.Mostra();
+
+  auto fallimento = [&]() {
+    if (!scritto && salvate) RipristinaColonne(lm, *salvate);
+    c.messaggi.MostraMessaggio(9, s.errori.Conteggio());
+    if (copiaCreata) c.dbStazione.EliminaTabella(copia, nullptr);
+    c.riga.MostraMoltLavorati();
+    c.avanzamento.Chiudi();
+    return false;
+  };
+
+  // Row r is the QSO numbered r + 1, in LogMemoria's 10001 rows: a log that
+  // is not so would be written back onto the wrong rows.
+  if (!LogMemoria::RigaValida(n - 1)) return fallimento();
+  const int iId = c.rsLog.IndiceCampo(QStringLiteral("ID"));
+  for (int r = 0; r < n; ++r)
+    if (c.rsLog.ValoreRiga(r, iId).toInt() != r + 1) return fallimento();
+
+  regole.Inizio(c, n);
+
+  // Safety copy, made and filled in one transaction: a run ended
+  // meanwhile leaves no half copy behind.
+  Didascalia(c, QStringLiteral("Creazione tabella di sicurezza"));
+  {
+    db::Transazione t(c.dbStazione);
+    if (!t.Valida()) return fallimento();
+    if (!CreaCopiaSicurezza(c.dbStazione, copia, &errore)) {
+      c.avanzamento.Chiudi();
+      c.messaggi.MostraMessaggio(7);
+      return false;
+    }
+    if (!CopiaRighe(c.dbStazione, c.rsLog, copia, &errore)) return fallimento();
+    if (!t.Conferma(&errore)) return fallimento();
+    copiaCreata = true;
+  }
+
+  // Look-up pass.
+  Didascalia(c, QStringLiteral("Sto caricando le informazioni della tabella"));
+  DatiPaese vuoto;
+  for (int r = 0; r < n; ++r) {
+    c.avanzamento.ImpostaValore(r);
+    if (s.Speciale(r)) {
+      regole.Ricerca(c, r, lm.Cella(r, LogMemoria::Nominativo).value_or(QString()), vuoto);
+      continue;
+    }
+    const QString prefisso =
+        c.ricerca.CercaPrefisso(lm.Cella(r, LogMemoria::Nominativo).value_or(QString()), g.paese);
+    regole.Ricerca(c, r, prefisso, g.paese);
+  }
+
+  // Checks.
+  Didascalia(c, QStringLiteral("Controllo errori nella tabella"));
+  for (int r = 0; r < n; ++r) {
+    c.avanzamento.ImpostaValore(r);
+    regole.ControllaRiga(c, s, r);
+    if (s.errori.Traboccata()) return fallimento();
+  }
+
+  // Multipliers zeroed.
+  salvate = SalvaColonne(lm, n, regole.UsaColonna5());
+  if (!cinque) {
+    Didascalia(c, QStringLiteral("Azzeramento punteggi e moltiplicatori"));
+    for (int r = 0; r < n; ++r) {
+      c.avanzamento.ImpostaValore(r);
+      lm.Imposta(r, LogMemoria::Molt, QString());
+      if (regole.UsaColonna5()) lm.Imposta(r, LogMemoria::Molt2, QString());
+    }
+  }
+
+  // Duplicates.
+  Didascalia(c, QStringLiteral("Controllo dei nominativi doppi"));
+  PassoDoppi(lm, s, regole.Chiave());
+  if (s.errori.Traboccata()) return fallimento();
+
+  // Error report.
+  if (s.errori.Conteggio() > 0 && !ScriviFileErrori(c, s.errori.Righe(), &errore))
+    return fallimento();
+
+  // Points and multipliers.
+  Didascalia(c, QStringLiteral("Ricalcolo prefissi e punteggi"));
+  for (int r = 0; r < n; ++r) {
+    c.avanzamento.ImpostaValore(r);
+    c.avanzamento.Cedi();
+    if (s.Speciale(r) || !regole.Utilizzabile(r) || s.punti[r] == TestoDupe) continue;
+    regole.PuntiRiga(c, s, r);
+  }
+  regole.DopoPunti(c, s);
+
+  // Working marks emptied.
+  if (!cinque) {
+    Didascalia(c, QStringLiteral("Azzeramento moltiplicatori Dupe nella tabella"));
+    for (int r = 0; r < n; ++r) {
+      c.avanzamento.ImpostaValore(r);
+      if (lm.UgualeEsatto(r, LogMemoria::Molt, TestoDupe))
+        lm.Imposta(r, LogMemoria::Molt, QString());
+      if (regole.UsaColonna5() && lm.UgualeEsatto(r, LogMemoria::Molt2, TestoDupe))
+        lm.Imposta(r, LogMemoria::Molt2, QString());
+    }
+    regole.AzzeraDupe(s);
+  }
+
+  // The write-back is one transaction: the log is either rewritten whole
+  // or left as it was.
+  Didascalia(c, QStringLiteral("Scrittura dei punti e moltiplicatori nella tabella"));
+  c.riga.ChiudiGriglia();
+  {
+    db::Transazione t(c.dbStazione);
+    bool ok = t.Valida();
+    c.rsLog.MoveFirst();
+    for (int r = 0; ok && r < n && !c.rsLog.Eof(); ++r) {
+      c.avanzamento.ImpostaValore(r);
+      ok =
+          c.rsLog.Edit(&errore) && regole.Scrivi(c.rsLog, s, r, &errore) && c.rsLog.Update(&errore);
+      if (!ok) c.rsLog.CancelUpdate();
+      c.rsLog.MoveNext();
+    }
+    if (ok) ok = t.Conferma(&errore);
+    scritto = ok;
+  }  // not committed: rolled back here
+  c.riga.RiapriGriglia();
+  if (!scritto) return fallimento();
+
+  // Totals.
+  Didascalia(c, regole.SoloPunti() ? QStringLiteral("Sto sommando i punti")
+                                   : QStringLiteral("Sto sommando punti e moltiplicatori"));
+  CalcolaTotali(g, c.rsLog, c.riga, &c.avanzamento);
+
+  // The safety copy goes.
+  if (!c.dbStazione.EliminaTabella(copia, &errore)) return fallimento();
+  copiaCreata = false;
+
+  if (!regole.SoloPunti()) {
+    const auto opzione = g.configurazione.Opzioni[0];
+    g.configurazione.Opzioni[0] = 1;
+    c.riga.MostraMoltLavorati();
+    g.configurazione.Opzioni[0] = opzione;
+  }
+  c.avanzamento.Chiudi();
+  if (s.errori.Conteggio() > 0)
+    c.messaggi.MostraMessaggio(8, s.errori.Conteggio());
+  else
+    c.messaggi.MostraMessaggio(19);
+  return true;
+}
+
+void CalcolaTotali(Globali& g, db::Recordset& rsLog, IRigaImmissione& riga,
+                   IAvanzamento* avanzamento) {
+  const int n = rsLog.RecordCount();
+  if (n == 0) return;
+  const QString& codice = g.contest.CodiceContest;
+  const int iPunti = rsLog.IndiceCampo(QStringLiteral("Points"));
+  const int iMolt = rsLog.IndiceCampo(QStringLiteral("Mult"));
+  int iSecondo = -1;
+  if (CodiceTra(codice, {"Cqww", "SAmerican"}))
+    iSecondo = rsLog.IndiceCampo(QStringLiteral("Zone"));
+  else if (CodiceTra(codice, {"Uba", "Uk"}))
+    iSecondo = rsLog.IndiceCampo(QStringLiteral("Prov"));
+  auto pieno = [&](int pos, int campo) {
+    if (campo < 0) return false;
+    const QVariant v = rsLog.ValoreRiga(pos, campo);
+    return v.isValid() && !v.isNull() && !v.toString().isEmpty();
+  };
+
+  double punti = 0;
+  int molt = 0;
+  for (int pos = 0; pos < n; ++pos) {
+    if (avanzamento) avanzamento->ImpostaValore(pos);
+    if (iPunti >= 0) {
+      const QVariant v = rsLog.ValoreRiga(pos, iPunti);
+      if (v.isValid() && !v.isNull()) punti += ValoreNumerico(v.toString());
+    }
+    if (pieno(pos, iMolt)) ++molt;
+    if (pieno(pos, iSecondo)) ++molt;
+  }
+  riga.ImpostaTotaleMoltiplicatori(QString::number(molt));
+  if (CodiceTra(codice, {"Lazio", "Garg", "Lario", "Romagna", "Sicilia"}))
+    riga.ImpostaTotalePunti(TestoNumero(punti));
+  else
+    riga.ImpostaTotalePunti(TestoNumero(punti * molt));
+  g.log.TotaleMoltiplicatori = molt;
+  g.log.TotalePunti = punti;
+}

@@ -1,0 +1,197 @@
+// Whole-log recalculation of the zone contests.
+
+#include "core/CampiQso.h"
+#include "core/TabellaQso.h"
+#include "core/ValoreNumerico.h"
+#include "core/db/Recordset.h"
+#include "scoring/Zone.h"
+
+namespace {
+
+const QString kErroreZona =
+    QStringLiteral(" = La zona CQ inserite nel cambio e una zona CQ non consentita");
+const QString kErroreStessoPaese =
+    QStringLiteral(" = Nessun punteggio assegnato a questo QSO, stazione stesso Country");
+
+bool Uguali(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+void ItaliaUnica(QString& prefisso) {
+  if (Uguali(prefisso, QStringLiteral("IT9")) || Uguali(prefisso, QStringLiteral("IG9")))
+    prefisso = QStringLiteral("I");
+}
+
+// Cqww and SAmerican.
+class RegoleZonaCq : public RegoleRicalcolo {
+ public:
+  explicit RegoleZonaCq(bool sudamericano) : m_sa(sudamericano) {}
+
+  QString TabellaSicurezza() const override {
+    return m_sa ? QStringLiteral("Copia_Samerican_HF") : QStringLiteral("Copia_Cqww_HF");
+  }
+
+  void Inizio(ContestoRicalcolo& c, int n) override {
+    c.ricerca.CercaPrefisso(c.g.stazione.MioNominativo, c.g.paese);
+    m_mioPrefisso = c.g.paese.PrefissoPaese;
+    m_mioContinente = c.g.paese.Continente;
+    if (m_sa) ItaliaUnica(m_mioPrefisso);
+    m_continente.assign(n, QString());
+    m_prefisso.assign(n, QString());
+    m_nome.assign(n, QString());
+    m_zona.assign(n, QString());
+  }
+
+  void Ricerca(ContestoRicalcolo&, int r, const QString&, const DatiPaese& paese) override {
+    m_continente[r] = paese.Continente;
+    m_prefisso[r] = paese.PrefissoPaese;
+    if (m_sa) ItaliaUnica(m_prefisso[r]);
+    m_nome[r] = paese.NomePaese;
+  }
+
+  void Controlla(ContestoRicalcolo& c, StatoRicalcolo& s, int r) override {
+    const double zona = ValoreNumerico(c.g.logMemoria.Cella(r, LogMemoria::Cambio));
+    if (zona < 1 || zona > 40)
+      s.errori.Aggiungi(r, kErroreZona);
+    else if (m_sa && Uguali(m_prefisso[r], m_mioPrefisso))
+      s.errori.Aggiungi(r, kErroreStessoPaese);
+    else if (m_prefisso[r].isEmpty())
+      s.errori.Aggiungi(r, kErrorePaese);
+  }
+
+  bool Utilizzabile(int r) const override { return !m_prefisso[r].isEmpty(); }
+
+  void PuntiRiga(ContestoRicalcolo& c, StatoRicalcolo& s, int r) override {
+    if (!Uguali(m_continente[r], m_mioContinente))
+      s.punti[r] = m_sa && Uguali(m_continente[r], QStringLiteral("SA")) ? QStringLiteral("5")
+                                                                         : QStringLiteral("3");
+    else if (!Uguali(m_prefisso[r], m_mioPrefisso))
+      s.punti[r] = QStringLiteral("1");
+
+    // The country counts once per band and mode (SAmerican: per band).
+    LogMemoria& lm = c.g.logMemoria;
+    const auto chiave = ChiaveDi(
+        {lm.Cella(r, LogMemoria::Banda),
+         m_sa ? std::optional<QString>(QString()) : lm.Cella(r, LogMemoria::Modo), m_prefisso[r]},
+        false);
+    if (m_paesi.Contiene(chiave)) {
+      lm.Imposta(r, LogMemoria::Molt, TestoDupe);
+    } else {
+      lm.Imposta(r, LogMemoria::Molt, m_prefisso[r]);
+      m_paesi.Segna(chiave);
+    }
+  }
+
+  // Each zone text counts once per band and mode, duplicates included.
+  void DopoPunti(ContestoRicalcolo& c, StatoRicalcolo& s) override {
+    Didascalia(c, QStringLiteral("Ricalcolo zone"));
+    const LogMemoria& lm = c.g.logMemoria;
+    MoltiplicatoriVisti zone;
+    for (int r = 0; r < s.n; ++r) {
+      c.avanzamento.ImpostaValore(r);
+      if (s.Speciale(r) || m_prefisso[r].isEmpty()) continue;
+      const auto& cambio = lm.Cella(r, LogMemoria::Cambio);
+      const auto chiave =
+          ChiaveDi({lm.Cella(r, LogMemoria::Banda), lm.Cella(r, LogMemoria::Modo), cambio}, false);
+      if (zone.Contiene(chiave)) {
+        m_zona[r] = TestoDupe;
+        continue;
+      }
+      const double valore = ValoreNumerico(cambio);
+      if (valore >= 1 && valore <= 40) m_zona[r] = QStringLiteral("1");
+      zone.Segna(chiave);
+    }
+  }
+
+  void AzzeraDupe(StatoRicalcolo&) override {
+    for (QString& z : m_zona)
+      if (z == TestoDupe) z.clear();
+  }
+
+  bool Scrivi(db::Recordset& rs, const StatoRicalcolo& s, int r, QString* errore) override {
+    return ScriviCampo(rs, "Mult", s.lm->Cella(r, LogMemoria::Molt).value_or(QString()), errore) &&
+           ScriviCampo(rs, "Points", s.punti[r], errore) &&
+           ScriviCampo(rs, "Zone", m_zona[r], errore) &&
+           ScriviCampo(rs, "QTH", m_prefisso[r], errore) &&
+           ScriviCampo(rs, "State", m_nome[r], errore);
+  }
+
+ private:
+  bool m_sa;
+  QString m_mioPrefisso, m_mioContinente;
+  std::vector<QString> m_continente, m_prefisso, m_nome, m_zona;
+  MoltiplicatoriVisti m_paesi;
+};
+
+class RegoleIaru : public RegoleRicalcolo {
+ public:
+  QString TabellaSicurezza() const override { return QStringLiteral("Copia_Iaru_HF"); }
+
+  void Inizio(ContestoRicalcolo& c, int n) override {
+    c.ricerca.CercaPrefisso(c.g.stazione.MioNominativo, c.g.paese);
+    m_mioContinente = c.g.paese.Continente;
+    m_miaZona = c.g.paese.ZonaItu;
+    m_prefisso.assign(n, QString());
+    m_nome.assign(n, QString());
+    m_continente.assign(n, QString());
+  }
+
+  void Ricerca(ContestoRicalcolo&, int r, const QString&, const DatiPaese& paese) override {
+    m_prefisso[r] = paese.PrefissoPaese;
+    m_nome[r] = paese.NomePaese;
+    m_continente[r] = paese.Continente;
+  }
+
+  bool Utilizzabile(int r) const override { return !m_prefisso[r].isEmpty(); }
+
+  void PuntiRiga(ContestoRicalcolo& c, StatoRicalcolo& s, int r) override {
+    LogMemoria& lm = c.g.logMemoria;
+    const auto& cambio = lm.Cella(r, LogMemoria::Cambio);
+    const QString testo = cambio.value_or(QString());
+    // The zone received, compared with the own as text.
+    if (!LeggeComeNumero(testo) || Uguali(testo, m_miaZona))
+      s.punti[r] = QStringLiteral("1");
+    else if (Uguali(m_continente[r], m_mioContinente))
+      s.punti[r] = QStringLiteral("3");
+    else
+      s.punti[r] = QStringLiteral("5");
+
+    // The multiplier is the exchange as stored; repeats by numeric value, per band.
+    const auto& banda = lm.Cella(r, LogMemoria::Banda);
+    const auto chiave = [&](double v) { return ChiaveDi({banda, ChiaveNumero(v)}, false); };
+    if (cambio && m_zone.Contiene(chiave(ValoreNumerico(*cambio)))) {
+      lm.Imposta(r, LogMemoria::Molt, TestoDupe);
+      return;
+    }
+    // Cut to what Mult holds, so LogMemoria agrees with the table.
+    lm.Imposta(r, LogMemoria::Molt, testo.left(kLunghezzaMult));
+    m_zone.Segna(chiave(ValoreNumerico(testo)));
+  }
+
+  bool Scrivi(db::Recordset& rs, const StatoRicalcolo& s, int r, QString* errore) override {
+    return ScriviCampo(rs, "Mult", s.lm->Cella(r, LogMemoria::Molt).value_or(QString()), errore) &&
+           ScriviCampo(rs, "Points", s.punti[r], errore) &&
+           ScriviCampo(rs, "QTH", m_prefisso[r], errore) &&
+           ScriviCampo(rs, "State", m_nome[r], errore);
+  }
+
+ private:
+  QString m_mioContinente, m_miaZona;
+  std::vector<QString> m_prefisso, m_nome, m_continente;
+  MoltiplicatoriVisti m_zone;
+};
+
+}  // namespace
+
+void RicalcolaCqww(ContestoRicalcolo& c) {
+  RegoleZonaCq regole(false);
+  EseguiRicalcolo(c, regole);
+}
+
+void RicalcolaSAmerican(ContestoRicalcolo& c) {
+  RegoleZonaCq regole(true);
+  EseguiRicalcolo(c, regole);
+}
+
+void RicalcolaIaru(ContestoRicalcolo& c) {
+  RegoleIaru regole;
+  EseguiRicalcolo(c, regole);
+}

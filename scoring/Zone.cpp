@@ -1,0 +1,139 @@
+#include "scoring/Zone.h"
+
+#include "core/CercaPrefisso.h"
+#include "core/ValoreNumerico.h"
+
+namespace {
+
+using Casella = IRigaImmissione::Casella;
+
+bool Uguali(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// SAmerican counts the Italian regions as Italy.
+void ItaliaUnica(QString& prefisso) {
+  if (Uguali(prefisso, QStringLiteral("IT9")) || Uguali(prefisso, QStringLiteral("IG9")))
+    prefisso = QStringLiteral("I");
+}
+
+// The call counts only when the look-up gave both a prefix and a country: a
+// portable call of an unknown country must not score.
+bool Risolto(const QString& prefisso, const DatiPaese& paese) {
+  return !prefisso.isEmpty() && !paese.PrefissoPaese.isEmpty();
+}
+
+struct Propria {
+  QString prefisso;
+  QString continente;
+  QString zonaItu;
+};
+
+Propria CercaPropria(IRicerca& ricerca, Globali& g, bool italiaUnica) {
+  ricerca.CercaPrefisso(g.stazione.MioNominativo, g.paese);
+  Propria p{g.paese.PrefissoPaese, g.paese.Continente, g.paese.ZonaItu};
+  if (italiaUnica) ItaliaUnica(p.prefisso);
+  return p;
+}
+
+// Cqww and SAmerican differ in three places only.
+struct RegoleZona {
+  bool italiaUnica;
+  bool continenteSaVale5;
+  Ambito ambitoZonaLive;
+};
+
+bool CalcolaPuntiZonaCq(ContestoPunti& c, const QString& nominativo, const QString& cambio,
+                        const RegoleZona& regole) {
+  RisultatoPunti& r = c.g.punti;
+  r.Svuota();
+  DatiPaese& paese = c.g.paese;
+  const Propria mia = CercaPropria(c.ricerca, c.g, regole.italiaUnica);
+  const QString prefisso = c.ricerca.CercaPrefisso(nominativo, paese);
+  if (regole.italiaUnica) ItaliaUnica(paese.PrefissoPaese);
+
+  const QString zona = NormalizzaSeriale(SenzaSpaziIniziali(cambio));
+  if (zona == QLatin1String("AAA") || ValoreNumerico(zona) > 40) {
+    c.messaggi.MostraMessaggio(5);
+    c.riga.ImpostaTesto(Casella::Cambio, QString());
+    c.riga.Fuoco(Casella::Cambio);
+    return true;
+  }
+  c.riga.ImpostaTesto(Casella::Cambio, zona);
+
+  r.MoltQso = paese.PrefissoPaese;
+  r.MoltQso2 = QStringLiteral("1");
+  if (!Uguali(paese.Continente, mia.continente)) {
+    r.PuntiQso = regole.continenteSaVale5 && Uguali(paese.Continente, QStringLiteral("SA"))
+                     ? QStringLiteral("5")
+                     : QStringLiteral("3");
+  } else if (!Uguali(paese.PrefissoPaese, mia.prefisso)) {
+    r.PuntiQso = QStringLiteral("1");
+  }
+  if (!Risolto(prefisso, paese)) {
+    r.MoltQso2.clear();
+    r.PuntiQso.clear();
+  }
+  if (c.righeLog == 0) return false;
+
+  if (GiaNelLog(c, LogMemoria::Molt, r.MoltQso, Ambito::BandaModo)) r.MoltQso.clear();
+
+  const double valoreZona = ValoreNumerico(c.riga.Testo(Casella::Cambio));
+  const LogMemoria& lm = c.g.logMemoria;
+  for (int i = 0; i < c.righeLog; ++i) {
+    if (!lm.Uguale(i, LogMemoria::Banda, c.g.log.BandaCorrente)) continue;
+    if (regole.ambitoZonaLive == Ambito::BandaModo &&
+        !lm.Uguale(i, LogMemoria::Modo, c.g.log.ModoCorrente))
+      continue;
+    const auto& cambioRiga = lm.Cella(i, LogMemoria::Cambio);
+    if (!cambioRiga || ValoreNumerico(*cambioRiga) != valoreZona) continue;
+    r.MoltQso2.clear();
+    break;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CalcolaPuntiCqww(ContestoPunti& c, const QString& nominativo, const QString& cambio,
+                      const QString&) {
+  return CalcolaPuntiZonaCq(c, nominativo, cambio, {false, false, Ambito::BandaModo});
+}
+
+bool CalcolaPuntiSAmerican(ContestoPunti& c, const QString& nominativo, const QString& cambio,
+                           const QString&) {
+  return CalcolaPuntiZonaCq(c, nominativo, cambio, {true, true, Ambito::Banda});
+}
+
+bool CalcolaPuntiIaru(ContestoPunti& c, const QString& nominativo, const QString& cambio,
+                      const QString&) {
+  RisultatoPunti& r = c.g.punti;
+  r.Svuota();
+  DatiPaese& paese = c.g.paese;
+  const Propria mia = CercaPropria(c.ricerca, c.g, false);
+  const QString prefisso = c.ricerca.CercaPrefisso(nominativo, paese);
+
+  r.MoltQso = TestoNumero(ValoreNumerico(cambio));
+  // Zones from the look-up compare by value: the reference table and the
+  // KG4 rule write them with and without a leading zero.
+  if (LeggeComeNumero(cambio) && ValoreNumerico(paese.ZonaItu) != ValoreNumerico(mia.zonaItu))
+    r.PuntiQso =
+        Uguali(paese.Continente, mia.continente) ? QStringLiteral("3") : QStringLiteral("5");
+  else
+    r.PuntiQso = QStringLiteral("1");
+  if (!Risolto(prefisso, paese)) {
+    r.PuntiQso.clear();
+    r.MoltQso.clear();
+  }
+  if (r.MoltQso.isEmpty() || c.righeLog == 0) return false;
+
+  const double valore = ValoreNumerico(r.MoltQso);
+  const LogMemoria& lm = c.g.logMemoria;
+  for (int i = 0; i < c.righeLog; ++i) {
+    if (!lm.Uguale(i, LogMemoria::Banda, c.g.log.BandaCorrente)) continue;
+    const auto& molt = lm.Cella(i, LogMemoria::Molt);
+    if (molt && ValoreNumerico(*molt) == valore) {
+      r.MoltQso.clear();
+      break;
+    }
+  }
+  return false;
+}

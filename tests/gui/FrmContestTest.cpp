@@ -1,0 +1,194 @@
+#include "core/gui/FrmContest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "core/Stazione.h"
+#include "core/TabellaQso.h"
+#include "core/db/Database.h"
+#include "core/db/Recordset.h"
+#include "core/gui/ColonnaGriglia.h"
+#include "core/gui/Contest.h"
+#include "core/gui/GrigliaDati.h"
+#include "core/gui/NavigatoreDati.h"
+#include "devices/PortaSerialeFinta.h"
+#include "support/Supporto.h"
+
+namespace {
+
+// A program folder with the delivered reference data and a station database
+// holding one empty log; the main window opens it as the table chooser would.
+struct Postazione {
+  CartellaProva cartella;
+  Globali g;
+  Percorsi percorsi{cartella.Percorso()};
+  MessaggiFinti messaggi;
+  SuonoFinto suono;
+  OrologioFinto orologio{QDateTime(QDate(2005, 11, 26), QTime(12, 0))};
+  ContestoApp app{g, percorsi, messaggi, suono, orologio};
+  FabbricaPorteFinte porte;
+  std::unique_ptr<Contest> principale;
+
+  Postazione(const QString& tabella, const QString& codice, const QString& tipo = "HF") {
+    for (const char* f : {"Database/Service.mdb", "InitConfig.Ini", "Record.Ini", "GridLayout/layout.grx"})
+      cartella.CopiaDalProgramma(f);
+    g.stazione.MioNominativo = "IK0XYZ";
+    g.stazione.MioLocator = "JN61FV";
+    QString e;
+    auto db = db::Database::Crea(PercorsoDatabaseStazione(percorsi, "IK0XYZ"), &e);
+    EXPECT_FALSE(CreaTabellaQso(*db, tabella));
+    db->Chiudi();
+    g.contest.TabellaCorrente = tabella;
+    g.contest.CodiceContest = codice;
+    g.contest.TipoContest = tipo;
+    Mostra();
+  }
+  void Mostra() {
+    principale = std::make_unique<Contest>(app, porte);
+    principale->show();
+    QApplication::setActiveWindow(principale.get());
+  }
+  FrmContest& Log() { return *principale->FinestraLog(); }
+  db::Recordset& Righe() { return *Log().ControlloDati()->Recordset(); }
+  void Scrivi(QLineEdit* casella, const QString& testo, int tasto = Qt::Key_Return) {
+    casella->setFocus();
+    casella->selectAll();
+    QTest::keyClicks(casella, testo);
+    QTest::keyClick(casella, static_cast<Qt::Key>(tasto));
+  }
+  void Qso(const QString& call, const QString& cambio = {}) {
+    Scrivi(Log().TxtCall(), call);
+    if (!cambio.isEmpty() || Log().TxtChange()->hasFocus()) Scrivi(Log().TxtChange(), cambio);
+  }
+};
+
+}  // namespace
+
+TEST(FrmContest, UnQsoCqwwDallaChiamataAllaRiga) {
+  Postazione p("TEST2005_Cqww_HF", "Cqww");
+  ASSERT_TRUE(p.principale->ApriLog()) << (p.messaggi.mostrati.empty() ? "" : p.messaggi.mostrati[0].testo.toStdString());
+  FrmContest& f = p.Log();
+  EXPECT_EQ(f.LblQso()->text(), "0001");
+  EXPECT_TRUE(p.principale->Azione("MnuImporta")->isEnabled());
+  EXPECT_EQ(f.Pannello("Nome"), "Nome contest: " + p.g.contest.NomeContest);
+
+  p.Scrivi(f.TxtCall(), "dl1abc");
+  EXPECT_TRUE(f.LblLavorati()->text().startsWith("DL 14 28 EU")) << f.LblLavorati()->text().toStdString();
+  EXPECT_TRUE(f.TxtChange()->hasFocus());
+  EXPECT_EQ(f.TxtChange()->text(), "14");
+  EXPECT_EQ(f.TxtChange()->selectedText(), "14");
+  QTest::keyClick(f.TxtChange(), Qt::Key_Return);
+
+  ASSERT_EQ(p.Righe().RecordCount(), 1);
+  p.Righe().MoveFirst();
+  EXPECT_EQ(p.Righe().Valore("Call").toString(), "DL1ABC");
+  EXPECT_EQ(p.Righe().Valore("Date").toString(), "26/11/2005");
+  EXPECT_EQ(p.Righe().Valore("Time").toString(), "12:00");
+  EXPECT_EQ(p.Righe().Valore("Band").toString(), p.g.log.BandaCorrente);
+  EXPECT_EQ(p.Righe().Valore("RSTs").toInt(), 599);
+  EXPECT_EQ(f.LblQso()->text(), "0002");
+  EXPECT_EQ(f.LblTotMult()->text(), "2");  // a new country and a new zone
+  EXPECT_TRUE(f.TxtCall()->text().isEmpty());
+  EXPECT_TRUE(f.TxtCall()->hasFocus());
+  EXPECT_FALSE(p.principale->Azione("MnuImporta")->isEnabled());
+  EXPECT_EQ(f.Griglia()->Columns("Call").Text(), "DL1ABC");
+  EXPECT_EQ(f.Pannello("HRS"), "Hrs: 1");
+}
+
+TEST(FrmContest, UnDupeMostraQsoDupeEPoiSvuota) {
+  Postazione p("TEST2005_Cqww_HF", "Cqww");
+  ASSERT_TRUE(p.principale->ApriLog());
+  FrmContest& f = p.Log();
+  p.Qso("DL1ABC", "14");
+  p.Scrivi(f.TxtCall(), "DL1ABC", Qt::Key_Space);
+  EXPECT_EQ(f.TxtCall()->text(), "Qso Dupe");
+  EXPECT_TRUE(f.LblLavorati()->text().isEmpty());
+  ASSERT_TRUE(f.TimerQsoDupe()->isActive());
+  EXPECT_EQ(f.TimerQsoDupe()->interval(), 1200);
+  QTest::qWait(1300);
+  EXPECT_TRUE(f.TxtCall()->text().isEmpty());
+  EXPECT_TRUE(f.TxtCall()->hasFocus());
+  EXPECT_EQ(p.Righe().RecordCount(), 1);
+}
+
+TEST(FrmContest, ChiamateLavorateMentreSiScrive) {
+  Postazione p("TEST2005_Cqww_HF", "Cqww");
+  ASSERT_TRUE(p.principale->ApriLog());
+  FrmContest& f = p.Log();
+  for (const char* c : {"I2ABC", "DL1ABC", "I4XYZ", "IK0AAA"}) p.Qso(c, "15");
+  f.TxtCall()->setFocus();
+  QTest::keyClicks(f.TxtCall(), "i");
+  EXPECT_EQ(f.LblLavorati()->text(), "I2ABC - I4XYZ - IK0AAA - ");
+  // A space is never typed into the call box.
+  EXPECT_EQ(f.TxtCall()->text(), "I");
+}
+
+TEST(FrmContest, PaeseSconosciutoSuonaELasciaLaChiamataSelezionata) {
+  Postazione p("TEST2005_Cqww_HF", "Cqww");
+  ASSERT_TRUE(p.principale->ApriLog());
+  FrmContest& f = p.Log();
+  p.suono.suonati.clear();
+  p.Scrivi(f.TxtCall(), "QQ1ZZ");
+  ASSERT_FALSE(p.suono.suonati.empty());
+  EXPECT_TRUE(p.suono.suonati.back().percorso.endsWith("/Sound/Pericolo"));
+  EXPECT_TRUE(f.TxtCall()->hasFocus());
+  EXPECT_EQ(f.TxtCall()->selectedText(), "QQ1ZZ");
+  EXPECT_TRUE(f.TxtChange()->text().isEmpty());
+  EXPECT_EQ(p.Righe().RecordCount(), 0);
+}
+
+TEST(FrmContest, DxpeditionNormaleSalvaSubitoSenzaCambio) {
+  Postazione p("VP82005_DXpedition_DX", "DXpedition", "DX");
+  p.g.log.DxpeditionNormale = true;
+  ASSERT_TRUE(p.principale->ApriLog());
+  FrmContest& f = p.Log();
+  EXPECT_TRUE(f.TxtChange()->isHidden());
+  p.Scrivi(f.TxtCall(), "K1ABC");
+  p.Scrivi(f.TxtCall(), "K1ABC");  // no dupes in a DXpedition log
+  ASSERT_EQ(p.Righe().RecordCount(), 2);
+  EXPECT_EQ(f.LblQso()->text(), "0003");
+  for (const char* k : {"Pounce", "Ricalc", "Form", "Inverted", "Multi", "Zone"})
+    EXPECT_EQ(f.Barra().Trova(k), nullptr) << k;
+}
+
+TEST(FrmContest, RomagnaHaLaCasellaLocator) {
+  Postazione p("TEST2005_Romagna_50", "Romagna", "50");
+  ASSERT_TRUE(p.principale->ApriLog());
+  FrmContest& f = p.Log();
+  EXPECT_FALSE(f.TxtLocator()->isHidden());
+  EXPECT_FALSE(f.Label7()->isHidden());
+  EXPECT_TRUE(f.Label1()->isHidden());
+  p.Scrivi(f.TxtCall(), "IK4ABC");
+  ASSERT_TRUE(f.TxtChange()->hasFocus());
+  p.Scrivi(f.TxtChange(), "001");
+  EXPECT_TRUE(f.TxtLocator()->hasFocus());  // Enter in the exchange moves on, no save yet
+  EXPECT_EQ(p.Righe().RecordCount(), 0);
+}
+
+TEST(FrmContest, UnaPortaClusterGuastaMostraIlMessaggio14UnaVolta) {
+  Postazione p("TEST2005_Cqww_HF", "Cqww");
+  // The settings switch the terminal on; the port cannot be opened.
+  p.principale.reset();
+  p.porte.prepara = [](const QString& nome, PortaSerialeFinta& porta) {
+    if (nome == "MSCCluster") porta.FallisciApertura("La porta COM1 non esiste");
+  };
+  p.Mostra();
+  QString e;
+  QByteArray ini = p.cartella.Leggi("InitConfig.Ini");
+  QList<QByteArray> righe = ini.split('\n');
+  righe[11] = "\"1\"\r";  // ParametriGenerali(11): cluster terminal on
+  p.cartella.Scrivi("InitConfig.Ini", righe.join('\n'));
+  ASSERT_TRUE(p.principale->ApriLog());
+  int messaggi14 = 0;
+  for (const auto& m : p.messaggi.mostrati)
+    if (m.testo.startsWith("La porta di comunicazione con il TNC")) ++messaggi14;
+  EXPECT_EQ(messaggi14, 1);
+  EXPECT_FALSE(p.principale->Azione("MnuPreferenze6")->isChecked());
+  EXPECT_FALSE(p.Log().CmdCommand(0)->isEnabled());
+}
