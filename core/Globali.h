@@ -153,6 +153,18 @@ struct StatoTrasmissione {
   bool InterrompiTrasmissione = false;
 };
 
+// Mode of the table chooser, set by whoever shows it; no flag set: open a log.
+// Cleared on every way of closing the chooser.
+struct ModoApri {
+  bool ApriPerCopia = false;
+  bool CopiaSuFloppy = false;
+  bool ApriPerElimina = false;
+  bool ApriPerUnione = false;
+  bool ApriPerEasyLog = false;
+  bool ApriPerLogTavrel = false;
+  void Azzera() { *this = ModoApri{}; }
+};
+
 struct Globali {
   Configurazione configurazione;
   DatiStazione stazione;
@@ -162,6 +174,7 @@ struct Globali {
   StatoLog log;
   RisultatoPunti punti;
   StatoTrasmissione trasmissione;
+  ModoApri apri;
   // In-memory copy of "Prefissi" and "Generale" while a log is open (the look-up's tables).
   std::shared_ptr<const TabelleRiferimento> riferimenti;
 };

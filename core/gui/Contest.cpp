@@ -1,6 +1,7 @@
 #include "core/gui/Contest.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -13,6 +14,11 @@
 #include "devices/FabbricaPorte.h"
 
 #include "core/ManutenzioneProgramma.h"
+#include "core/TabellaQso.h"
+#include "core/db/Recordset.h"
+#include "core/gui/BarraWidget.h"
+#include "core/gui/FrmApri.h"
+#include "core/gui/NavigatoreDati.h"
 #include "core/gui/FrmInfo.h"
 #include "core/gui/FrmRegolamento.h"
 
@@ -142,6 +148,7 @@ Contest::Contest(ContestoApp& app, IFabbricaPorte& porte, QWidget* parent)
   m_area->setBackground(QColor(128, 128, 128));
   setCentralWidget(m_area);
   CreaMenu();
+  CollegaSceltaTabella();
   StatoSenzaLog();
 }
 
@@ -344,4 +351,76 @@ void Contest::StatoLogAperto(bool vuoto) {
                         "MnuSummary", "MnuEsporta"})
     Azione(n)->setEnabled(true);
   Azione("MnuImporta")->setEnabled(vuoto);
+}
+
+void Contest::CollegaSceltaTabella() {
+  // Each item sets the chooser's one mode and the family, then shows it.
+  auto voce = [this](const char* nome, auto imposta) {
+    connect(Azione(nome), &QAction::triggered, this, [this, imposta] {
+      m_app.g.apri.Azzera();
+      imposta(m_app.g);
+      MostraSceltaTabella();
+    });
+  };
+  voce("MnuApriHF", [](Globali& g) { g.contest.TipoContest = "HF"; });
+  voce("MnuApri50", [](Globali& g) { g.contest.TipoContest = "50"; });
+  voce("MnuApriVhf", [](Globali& g) { g.contest.TipoContest = "VH"; });
+  voce("MnuApriDxNormal", [](Globali& g) {
+    g.log.DxpeditionNormale = true;
+    g.contest.TipoContest = "DX";
+  });
+  voce("MnuApriDxLocator", [](Globali& g) { g.contest.TipoContest = "DX"; });
+  voce("MnuCopiaSu", [](Globali& g) {
+    g.apri.ApriPerCopia = g.apri.CopiaSuFloppy = true;
+    g.contest.TipoContest = "ALL";
+  });
+  voce("MnuCopiaDa", [](Globali& g) {
+    g.apri.ApriPerCopia = true;
+    g.contest.TipoContest = "ALL";
+  });
+  voce("MnuElimina", [](Globali& g) {
+    g.apri.ApriPerElimina = true;
+    g.contest.TipoContest = "ALL";
+  });
+  // The open log's family stays.
+  voce("MnuUnisci", [](Globali& g) { g.apri.ApriPerUnione = true; });
+}
+
+FrmApri* Contest::MostraSceltaTabella() {
+  auto* f = new FrmApri(m_app, this);
+  f->setAttribute(Qt::WA_DeleteOnClose);
+  connect(f, &FrmApri::ApriLog, this, [this, f] {
+    if (!ApriLog()) f->reject();
+  });
+  connect(f, &FrmApri::LogAperto, this, &Contest::ApriDaScelta);
+  connect(f, &FrmApri::UnisciTabella, this, &Contest::UnisciTabella);
+  connect(f, &FrmApri::AccodaEasyLog, this, &Contest::AccodaEasyLog);
+  connect(f, &FrmApri::AccodaLogTavrel, this, &Contest::AccodaLogTavrel);
+  f->open();
+  return f;
+}
+
+void Contest::ApriDaScelta(const AperturaLog& a) {
+  if (!m_log) return;
+  Globali& g = m_app.g;
+  BarraStrumenti& barra = m_log->Barra();
+  // The same log as last time gets its band and mode back, when its toolbar has them.
+  if (a.stessaTabella) {
+    if (barra.Trova(a.banda)) {
+      barra.Premi(a.banda);
+      g.log.BandaCorrente = a.banda;
+    }
+    if (barra.Trova(a.modo)) {
+      barra.Premi(a.modo);
+      g.log.ModoCorrente = a.modo;
+    }
+  }
+  if (a.multi) barra.Premi("Multi");
+  m_log->MostraMoltLavorati();
+  m_log->PremiUltimo();
+  const db::Recordset* rs = m_log->ControlloDati()->Recordset();
+  if (rs && rs->SuRiga() && QsoCancellato(rs->Valore("Call"))) barra.Abilita("Edit", false);
+  m_log->Tool()->Aggiorna(barra);
+  m_log->TxtCall()->clear();
+  m_log->TxtCall()->setFocus();
 }

@@ -6,8 +6,10 @@
 
 #include <memory>
 
+#include "core/SceltaTabella.h"
 #include "core/gui/ContestoApp.h"
 
+class FrmApri;
 class FrmContest;
 class IFabbricaPorte;
 class PortaSeriale;
@@ -52,8 +54,16 @@ class Contest : public QMainWindow {
   // Enabled states while a log is open; `vuoto`: the log has no QSO yet.
   void StatoLogAperto(bool vuoto);
 
+  // Shows the table chooser in the mode set in Globali::apri; its hand-overs
+  // come out as this window's signals below.
+  FrmApri* MostraSceltaTabella();
+
  Q_SIGNALS:
   void RichiestaRegolamento(const QString& file);
+  // From the table chooser (FrmApri's signals of the same names).
+  void UnisciTabella(std::shared_ptr<TabellaDaUnire> tabella);
+  void AccodaEasyLog(const QString& cartella, const QString& file);
+  void AccodaLogTavrel(const QString& cartella, const QString& file);
 
  private:
   QAction* Voce(QMenu* menu, const QString& nome, const QString& testo, bool abilitata = true);
@@ -63,6 +73,9 @@ class Contest : public QMainWindow {
   void MostraRegolamento(const QString& file);
   void Compatta();
   void Ripara();
+  void CollegaSceltaTabella();
+  // The log the chooser opened: its toolbar as the last time, the list panel, the last row.
+  void ApriDaScelta(const AperturaLog& apertura);
 
   void SalvaImpostazioni();
   void SuonaNotifica(const QString& nome);

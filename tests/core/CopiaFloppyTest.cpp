@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/CopiaFloppy.h"
+#include "core/Stazione.h"
+#include "tests/core/AiutiDb.h"
+
+namespace {
+
+const QString kCall = "IK0XYZ";
+
+// A program folder with the station database and, when asked, drive A:.
+struct Programma {
+  CartellaProva c;
+  Percorsi p{c.Percorso()};
+  explicit Programma(bool floppy = true) {
+    QDir().mkpath(c.Percorso() + "/Database");
+    if (floppy) QDir().mkpath(c.Percorso() + "/A");
+    QString e;
+    auto db = db::Database::Crea(Stazione(), &e);
+    EXPECT_TRUE(db) << S(e);
+  }
+  QString Stazione() const { return PercorsoDatabaseStazione(p, kCall); }
+  QString Floppy() const { return c.Percorso() + "/A/" + kCall + ".mdb"; }
+};
+
+// Creates a log table in `file` with `n` QSOs (the second one deleted, fields NULL).
+void CreaLog(const QString& file, const QString& tabella, int n) {
+  QString e;
+  auto db = QFileInfo::exists(file) ? db::Database::Apri(file, &e) : db::Database::Crea(file, &e);
+  ASSERT_TRUE(db) << S(e);
+  ASSERT_FALSE(CreaTabellaQso(*db, tabella, &e)) << S(e);
+  auto rs = db->ApriDynaset(tabella, &e);
+  ASSERT_TRUE(rs) << S(e);
+  for (int i = 1; i <= n; ++i) {
+    if (i == 2) {
+      ASSERT_TRUE(rs->AddNew(&e) && rs->Imposta("ID", i, &e) &&
+                  rs->Imposta("Call", "Deleted QSO", &e) && rs->Update(&e))
+          << S(e);
+    } else {
+      ASSERT_TRUE(AggiungiQso(*rs, i, QString("I%1ABC").arg(i), "20", "CW", &e)) << S(e);
+    }
+  }
+}
+
+// Every row of a table, field by field.
+std::vector<QVariantList> Righe(const QString& file, const QString& tabella) {
+  QString e;
+  auto db = db::Database::Apri(file, &e);
+  EXPECT_TRUE(db) << S(e);
+  std::vector<QVariantList> righe;
+  if (!db) return righe;
+  auto rs = db->ApriDynaset(tabella, &e);
+  EXPECT_TRUE(rs) << S(e);
+  if (!rs) return righe;
+  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+    QVariantList r;
+    for (int i = 0; i < rs->FieldCount(); ++i) r << rs->Valore(i);
+    righe.push_back(r);
+  }
+  return righe;
+}
+
+CopiaFloppy::Esito Esegui(CopiaFloppy& c, QString* errore) {
+  while (!c.Finita()) {
+    const auto esito = c.Avanza(errore);
+    if (esito != CopiaFloppy::Esito::Fatto) return esito;
+  }
+  return CopiaFloppy::Esito::Fatto;
+}
+
+}  // namespace
+
+TEST(CopiaFloppy, SuFloppyPortaTuttoLaTabellaEUnaSecondaVoltaFallisce) {
+  Programma pr;
+  CreaLog(pr.Stazione(), "TEST2005_Cqww_HF", 3);
+  CreaLog(pr.Stazione(), "TEST2005_Wpx_HF", 1);
+  QString e;
+  auto c = CopiaFloppy::SuFloppy(pr.p, kCall, pr.Stazione(), "TEST2005_Cqww_HF");
+  ASSERT_EQ(Esegui(c, &e), CopiaFloppy::Esito::Fatto) << S(e);
+  const auto righe = Righe(pr.Floppy(), "TEST2005_Cqww_HF");
+  ASSERT_EQ(righe.size(), 3u);
+  EXPECT_EQ(righe, Righe(pr.Stazione(), "TEST2005_Cqww_HF"));
+  EXPECT_FALSE(righe[1][CampoQso::Date].isValid()) << "an empty field stays without a value";
+
+  // The floppy already holds the station database: the creation fails, again on Retry.
+  auto seconda = CopiaFloppy::SuFloppy(pr.p, kCall, pr.Stazione(), "TEST2005_Wpx_HF");
+  for (int tentativo = 0; tentativo < 2; ++tentativo) {
+    e.clear();
+    EXPECT_EQ(seconda.Avanza(&e), CopiaFloppy::Esito::Errore);
+    EXPECT_EQ(seconda.NumeroErrore(), ErroreCreaDatabase);
+    EXPECT_TRUE(e.contains("esiste")) << S(e);
+  }
+  auto db = db::Database::Apri(pr.Floppy(), &e);
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->Tabelle(), QStringList({"TEST2005_Cqww_HF"}));
+}
+
+TEST(CopiaFloppy, RiprovaRipeteIlPassoFallito) {
+  Programma pr(false);  // no disk in drive A:
+  CreaLog(pr.Stazione(), "TEST2005_Cqww_HF", 2);
+  auto c = CopiaFloppy::SuFloppy(pr.p, kCall, pr.Stazione(), "TEST2005_Cqww_HF");
+  QString e;
+  EXPECT_EQ(c.Avanza(&e), CopiaFloppy::Esito::Errore);
+  EXPECT_EQ(c.NumeroErrore(), ErroreCreaDatabase);
+  QDir().mkpath(pr.c.Percorso() + "/a");  // the disk goes in (any case of the name)
+  ASSERT_EQ(Esegui(c, &e), CopiaFloppy::Esito::Fatto) << S(e);
+  EXPECT_EQ(Righe(pr.c.Percorso() + "/a/" + kCall + ".mdb", "TEST2005_Cqww_HF").size(), 2u);
+}
+
+TEST(CopiaFloppy, DaFloppyUnLogSenzaFamigliaDiventaHf) {
+  Programma pr;
+  CreaLog(pr.Floppy(), "OLD2001_Wpx", 3);
+  QString e;
+  auto c = CopiaFloppy::DaFloppy(pr.p, kCall, pr.Floppy(), "OLD2001_Wpx");
+  EXPECT_EQ(c.TabellaDestinazione(), "OLD2001_Wpx_HF");
+  ASSERT_EQ(Esegui(c, &e), CopiaFloppy::Esito::Fatto) << S(e);
+  EXPECT_EQ(Righe(pr.Stazione(), "OLD2001_Wpx_HF"), Righe(pr.Floppy(), "OLD2001_Wpx"));
+  EXPECT_EQ(Righe(pr.Stazione(), "OLD2001_Wpx_HF").size(), 3u);
+}
+
+TEST(CopiaFloppy, DaFloppyUnNomeEsistenteNonCopiaNulla) {
+  Programma pr;
+  CreaLog(pr.Stazione(), "TEST2005_Cqww_HF", 1);
+  CreaLog(pr.Floppy(), "test2005_cqww_hf", 3);
+  const auto prima = Righe(pr.Stazione(), "TEST2005_Cqww_HF");
+  QString e;
+  auto c = CopiaFloppy::DaFloppy(pr.p, kCall, pr.Floppy(), "test2005_cqww_hf");
+  EXPECT_EQ(Esegui(c, &e), CopiaFloppy::Esito::TabellaEsistente);
+  EXPECT_TRUE(c.Finita());
+  EXPECT_EQ(Righe(pr.Stazione(), "TEST2005_Cqww_HF"), prima);
+}
+
+TEST(CopiaFloppy, RigheCopiateTutteONessuna) {
+  CartellaProva c;
+  auto db = NuovoDb(c);
+  db::DefTabella da;
+  da.nome = "Da";
+  da.campoChiave = "ID";
+  da.Campo("ID", db::TipoCampo::Long).Campo("Call", db::TipoCampo::Text, 20);
+  db::DefTabella a = da;
+  a.nome = "A";
+  a.campi[1].dimensione = 6;
+  QString e;
+  ASSERT_TRUE(db->CreaTabella(da, &e) && db->CreaTabella(a, &e)) << S(e);
+  ASSERT_EQ(db->Esegui("INSERT INTO Da VALUES (1, 'I1ABC'), (2, 'IK0XYZABC')", {}, &e), 2) << S(e);
+  EXPECT_FALSE(CopiaRigheTabella(*db, "Da", *db, "A", &e));
+  EXPECT_FALSE(e.isEmpty());
+  auto rs = db->ApriDynaset("A", &e);
+  ASSERT_TRUE(rs);
+  EXPECT_EQ(rs->RecordCount(), 0) << "the first row is not left behind";
+}
