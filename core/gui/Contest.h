@@ -11,6 +11,7 @@
 
 class FrmApri;
 class FrmContest;
+class FrmNuovoContest;
 class IFabbricaPorte;
 class PortaSeriale;
 class QMdiArea;
@@ -45,7 +46,7 @@ class Contest : public QMainWindow {
   // Progetto > Chiudi.
   void Chiudi();
   // Progetto > Nuovo for a family ("HF", "50", "DX").
-  void Nuovo(const QString& tipo);
+  FrmNuovoContest* Nuovo(const QString& tipo);
   // A click on a Preferenze item (0 to 8).
   void Preferenza(int indice);
 

@@ -76,7 +76,7 @@ bool Contest::ApriLog() {
   return true;
 }
 
-void Contest::Nuovo(const QString& tipo) {
+FrmNuovoContest* Contest::Nuovo(const QString& tipo) {
   Globali& g = m_app.g;
   g.contest.TipoContest = tipo;
   if (tipo == "DX") {
@@ -84,10 +84,12 @@ void Contest::Nuovo(const QString& tipo) {
     g.log.DxpeditionNormale = true;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  FrmNuovoContest f(m_app, this);
+  auto* f = new FrmNuovoContest(m_app, this);
   QApplication::restoreOverrideCursor();
-  connect(&f, &FrmNuovoContest::Creato, this, [this] { ApriLog(); });
-  f.exec();
+  f->setAttribute(Qt::WA_DeleteOnClose);
+  connect(f, &FrmNuovoContest::Creato, this, [this] { ApriLog(); });
+  f->open();
+  return f;
 }
 
 void Contest::Chiudi() {
