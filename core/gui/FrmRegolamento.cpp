@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -26,7 +27,9 @@ FrmRegolamento::FrmRegolamento(const QString& nominativo, QWidget* parent)
 }
 
 bool FrmRegolamento::Carica(const QString& percorso, QString* errore) {
-  return CaricaRtf(percorso, m_testo->document(), errore);
+  if (!CaricaRtf(percorso, m_testo->document(), errore)) return false;
+  m_testo->moveCursor(QTextCursor::Start);  // the reader starts from the title
+  return true;
 }
 
 void FrmRegolamento::showEvent(QShowEvent* e) {
