@@ -204,10 +204,8 @@ EsitoCopia CopiaRighe(sqlite3* da, sqlite3* a, const QString& tabella) {
   return esito;
 }
 
-}  // namespace
-
-bool CompattaDatabase(const QString& sorgente, const QString& destinazione, QString* errore) {
-  const QString da = Database::NomeFile(sorgente), a = Database::NomeFile(destinazione);
+// The source must exist and the destination must not.
+bool SorgenteEDestinazione(const QString& da, const QString& a, QString* errore) {
   if (!QFileInfo(da).isFile()) {
     ImpostaErrore(errore, QStringLiteral("Il database \"%1\" non esiste").arg(da));
     return false;
@@ -216,6 +214,14 @@ bool CompattaDatabase(const QString& sorgente, const QString& destinazione, QStr
     ImpostaErrore(errore, QStringLiteral("Il database \"%1\" esiste già").arg(a));
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool CompattaDatabase(const QString& sorgente, const QString& destinazione, QString* errore) {
+  const QString da = Database::NomeFile(sorgente), a = Database::NomeFile(destinazione);
+  if (!SorgenteEDestinazione(da, a, errore)) return false;
   Connessione src;
   if (!src.Apri(da, errore)) return false;
   auto tmp = FileProvvisorio(a, errore);
@@ -365,14 +371,7 @@ bool RiparaDatabase(const QString& percorso, QString* errore, QString* rapporto)
 
 bool RinominaDatabase(const QString& vecchio, const QString& nuovo, QString* errore) {
   const QString da = Database::NomeFile(vecchio), a = Database::NomeFile(nuovo);
-  if (!QFileInfo(da).isFile()) {
-    ImpostaErrore(errore, QStringLiteral("Il database \"%1\" non esiste").arg(da));
-    return false;
-  }
-  if (QFileInfo::exists(a)) {
-    ImpostaErrore(errore, QStringLiteral("Il database \"%1\" esiste già").arg(a));
-    return false;
-  }
+  if (!SorgenteEDestinazione(da, a, errore)) return false;
   const QString wal = da + QStringLiteral("-wal");
   if (QFileInfo::exists(wal)) {
     // Opening and closing folds the log into the file and removes it.

@@ -80,6 +80,9 @@ class Contest : public QMainWindow {
 
   void SalvaImpostazioni();
   void SuonaNotifica(const QString& nome);
+  void TogglePortaTasto(QAction* voce, int elemento, PortaSeriale& porta, bool (Contest::*apri)(QString*),
+                        int messaggio, const QString& pannello, const QString& suonoOn,
+                        const QString& suonoOff);
   void ToggleCw();
   void ToggleSsb();
   void ToggleSimulazione();

@@ -144,52 +144,39 @@ void Contest::Preferenza(int indice) {
   }
 }
 
-void Contest::ToggleCw() {
+void Contest::TogglePortaTasto(QAction* voce, int elemento, PortaSeriale& porta,
+                               bool (Contest::*apri)(QString*), int messaggio, const QString& pannello,
+                               const QString& suonoOn, const QString& suonoOff) {
   auto& pg = m_app.g.configurazione.ParametriGenerali;
-  QAction* voce = Azione("MnuPreferenze2");
   if (voce->isChecked()) {
     voce->setChecked(false);
-    pg[9] = "0";
-    m_portaCw->Chiudi();
-    SuonaNotifica("CWDisabilitata");
-    if (m_log) m_log->MostraPannello("Cw", "Cw: Off");
+    pg[elemento] = "0";
+    if (porta.Aperta()) porta.Chiudi();
+    SuonaNotifica(suonoOff);
+    if (m_log) m_log->MostraPannello(pannello, pannello + ": Off");
   } else {
     QString errore;
-    if (!ApriPortaCw(&errore)) {
+    if (!(this->*apri)(&errore)) {
       ContestoMessaggi c{m_app.g, m_app.percorsi, m_app.messaggi, m_app.suono};
-      MostraMessaggio(c, ErroreCW);
+      MostraMessaggio(c, messaggio);
       return;
     }
-    pg[9] = "1";
-    SuonaNotifica("CWAbilitato");
+    pg[elemento] = "1";
+    SuonaNotifica(suonoOn);
     voce->setChecked(true);
-    if (m_log) m_log->MostraPannello("Cw", "Cw: On");
+    if (m_log) m_log->MostraPannello(pannello, pannello + ": On");
   }
   SalvaImpostazioni();
 }
 
+void Contest::ToggleCw() {
+  TogglePortaTasto(Azione("MnuPreferenze2"), 9, *m_portaCw, &Contest::ApriPortaCw, ErroreCW, "Cw",
+                   "CWAbilitato", "CWDisabilitata");
+}
+
 void Contest::ToggleSsb() {
-  auto& pg = m_app.g.configurazione.ParametriGenerali;
-  QAction* voce = Azione("MnuPreferenze3");
-  if (voce->isChecked()) {
-    voce->setChecked(false);
-    pg[20] = "0";
-    if (m_portaSsb->Aperta()) m_portaSsb->Chiudi();
-    SuonaNotifica("SSBDisabilitata");
-    if (m_log) m_log->MostraPannello("Ssb", "Ssb: Off");
-  } else {
-    QString errore;
-    if (!ApriPortaSsb(&errore)) {
-      ContestoMessaggi c{m_app.g, m_app.percorsi, m_app.messaggi, m_app.suono};
-      MostraMessaggio(c, ErroreSSB);
-      return;
-    }
-    pg[20] = "1";
-    SuonaNotifica("SSBAbilitata");
-    voce->setChecked(true);
-    if (m_log) m_log->MostraPannello("Ssb", "Ssb: On");
-  }
-  SalvaImpostazioni();
+  TogglePortaTasto(Azione("MnuPreferenze3"), 20, *m_portaSsb, &Contest::ApriPortaSsb, ErroreSSB, "Ssb",
+                   "SSBAbilitata", "SSBDisabilitata");
 }
 
 void Contest::ToggleSimulazione() {
@@ -198,19 +185,9 @@ void Contest::ToggleSimulazione() {
   if (voce->isChecked()) {
     voce->setChecked(false);
     pg[10] = "0";
-    if (m_log) {
-      for (const PulsanteBarra& p : m_log->Barra().Pulsanti())
-        if (!QStringList({"10m", "15m", "20m", "40m", "80m", "160m"}).contains(p.chiave))
-          m_log->Barra().Abilita(p.chiave, true);
-      m_log->Tool()->Aggiorna(m_log->Barra());
-    }
+    if (m_log) m_log->BarraPerSimulatore(false);
   } else {
-    if (m_log) {
-      for (const PulsanteBarra& p : m_log->Barra().Pulsanti())
-        if (!QStringList({"10m", "15m", "20m", "40m", "80m", "160m"}).contains(p.chiave))
-          m_log->Barra().Abilita(p.chiave, false);
-      m_log->Tool()->Aggiorna(m_log->Barra());
-    }
+    if (m_log) m_log->BarraPerSimulatore(true);
     pg[10] = "1";
     voce->setChecked(true);
   }

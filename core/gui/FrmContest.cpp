@@ -326,10 +326,7 @@ bool FrmContest::Carica(QString* errore) {
   } else {
     if (g.configurazione.ParametriGenerali[10] == "1" && !senzaSimulatore) {
       m_principale.Azione("MnuPreferenze4")->setChecked(true);
-      for (const PulsanteBarra& p : m_barra.Pulsanti())
-        if (!QStringList({"10m", "15m", "20m", "40m", "80m", "160m"}).contains(p.chiave))
-          m_barra.Abilita(p.chiave, false);
-      m_tool->Aggiorna(m_barra);
+      BarraPerSimulatore(true);
     }
     m_principale.Azione("MnuPreferenze7")->setChecked(g.configurazione.ParametriGenerali[12] == "1");
   }
@@ -384,6 +381,13 @@ void FrmContest::AggiornaPannelli() {
     if (m_timerStatus->isActive() && (chiave == "Ssb" || chiave == "HRS")) continue;
     MostraPannello(chiave, testo);
   }
+}
+
+void FrmContest::BarraPerSimulatore(bool simulatore) {
+  for (const PulsanteBarra& p : m_barra.Pulsanti())
+    if (!QStringList({"10m", "15m", "20m", "40m", "80m", "160m"}).contains(p.chiave))
+      m_barra.Abilita(p.chiave, !simulatore);
+  m_tool->Aggiorna(m_barra);
 }
 
 void FrmContest::AbilitaCluster(bool abilitato) {

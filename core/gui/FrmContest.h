@@ -71,6 +71,8 @@ class FrmContest : public QWidget,
   // A click on a toolbar button by key, as the operator would make it.
   void ClickBarra(const QString& chiave, bool premuto = true);
   void AbilitaCluster(bool abilitato);
+  // The simulator leaves only the six HF band buttons usable.
+  void BarraPerSimulatore(bool simulatore);
 
   // IRigaImmissione
   QString Testo(Casella casella) const override;
@@ -126,6 +128,7 @@ class FrmContest : public QWidget,
   void InvioNominativo();
   void InvioCambio();
   void InvioLocator();
+  void InvioPounce();  // the exchange message before a save, in Pounce mode
   void Registra();
   void FineQsoDupe();
 

@@ -129,31 +129,28 @@ void FrmContest::FineQsoDupe() {
 
 void FrmContest::InvioCambio() {
   if (m_txtChange->text().isEmpty()) return;
-  Globali& g = m_app.g;
-  if (ContestConLocator(g.contest.CodiceContest)) {
+  if (ContestConLocator(m_app.g.contest.CodiceContest)) {
     m_txtLocator->setFocus();
     return;
   }
-  if (m_trasmissione && g.log.ModoImmissione == "Pounce") {
-    if (CwAttivo(g))
-      m_trasmissione->GestisciInvioCw(false, m_txtCall->text());
-    else if (SsbAttivo(g))
-      m_trasmissione->GestisciInvioSsb(false, m_txtCall->text());
-  }
+  InvioPounce();
   Registra();
 }
 
 void FrmContest::InvioLocator() {
   if (m_txtLocator->text().isEmpty()) return;
-  Globali& g = m_app.g;
-  if (m_trasmissione && g.log.ModoImmissione == "Pounce") {
-    if (CwAttivo(g))
-      m_trasmissione->GestisciInvioCw(false, m_txtCall->text());
-    else if (SsbAttivo(g))
-      m_trasmissione->GestisciInvioSsb(false, m_txtCall->text());
-  }
+  InvioPounce();
   Registra();
   m_txtLocator->clear();
+}
+
+void FrmContest::InvioPounce() {
+  const Globali& g = m_app.g;
+  if (!m_trasmissione || g.log.ModoImmissione != "Pounce") return;
+  if (CwAttivo(g))
+    m_trasmissione->GestisciInvioCw(false, m_txtCall->text());
+  else if (SsbAttivo(g))
+    m_trasmissione->GestisciInvioSsb(false, m_txtCall->text());
 }
 
 void FrmContest::Registra() {
