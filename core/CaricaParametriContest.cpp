@@ -85,8 +85,16 @@ bool CaricaParametriContest(Globali& g, db::Database& servizio, QString* errore)
     c.ListaZoneItu = QStringList{QString()};
     for (int i = 1; i <= 90; ++i) c.ListaZoneItu << QString::number(i);
   }
-  if (!cambi[0].isEmpty()) c.NumeroCambi = CopiaFinoAlVuoto(cambi, c.ListaCambi);
-  if (!nomi[0].isEmpty()) CopiaFinoAlVuoto(nomi, c.ListaNomiCambi);
+  // A definition without an exchange list leaves none: the previous log's
+  // list must not become this contest's.
+  if (cambi[0].isEmpty()) {
+    c.ListaCambi = QStringList{QString()};
+    c.ListaNomiCambi = QStringList{QString()};
+    c.NumeroCambi = 0;
+  } else {
+    c.NumeroCambi = CopiaFinoAlVuoto(cambi, c.ListaCambi);
+    CopiaFinoAlVuoto(nomi, c.ListaNomiCambi);
+  }
 
   if (c.UsaDxcc) {
     auto dxcc = servizio.ApriDynaset(TabellaDxcc, errore);

@@ -17,10 +17,15 @@ bool CopiaRigheTabella(db::Database& dbSorgente, const QString& sorgente,
     if (errore) *errore = t.Errore();
     return false;
   }
+  // Fields go by name: a log of an older version, without its family suffix,
+  // may lack the optional fields its new name brings, and by position its
+  // State would land in Zone.
+  std::vector<int> verso(da->FieldCount());
+  for (int i = 0; i < da->FieldCount(); ++i) verso[i] = a->IndiceCampo(da->FieldName(i));
   for (da->MoveFirst(); !da->Eof(); da->MoveNext()) {
     if (!a->AddNew(errore)) return false;
     for (int i = 0; i < da->FieldCount(); ++i)
-      if (!a->Imposta(i, da->Valore(i), errore)) return false;
+      if (verso[i] >= 0 && !a->Imposta(verso[i], da->Valore(i), errore)) return false;
     if (!a->Update(errore)) return false;
   }
   return t.Conferma(errore);

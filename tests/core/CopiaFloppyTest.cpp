@@ -152,3 +152,27 @@ TEST(CopiaFloppy, RigheCopiateTutteONessuna) {
   ASSERT_TRUE(rs);
   EXPECT_EQ(rs->RecordCount(), 0) << "the first row is not left behind";
 }
+
+// An old Cqww log without its family suffix has no Zone field; arriving as
+// ..._Cqww_HF it gains one, and its State must stay State.
+TEST(CopiaFloppy, DaFloppyICampiVannoPerNome) {
+  Programma pr;
+  CreaLog(pr.Floppy(), "OLD2001_Cqww", 1);
+  QString e;
+  {
+    auto db = db::Database::Apri(pr.Floppy(), &e);
+    auto rs = db->ApriDynaset("OLD2001_Cqww", &e);
+    rs->MoveFirst();
+    ASSERT_TRUE(rs->Edit(&e) && rs->Imposta("State", "Federal Republic of Germany", &e) && rs->Update(&e)) << S(e);
+  }
+  auto c = CopiaFloppy::DaFloppy(pr.p, kCall, pr.Floppy(), "OLD2001_Cqww");
+  ASSERT_EQ(Esegui(c, &e), CopiaFloppy::Esito::Fatto) << S(e);
+  auto db = db::Database::Apri(pr.Stazione(), &e);
+  auto rs = db->ApriDynaset("OLD2001_Cqww_HF", &e);
+  ASSERT_TRUE(rs);
+  ASSERT_EQ(rs->RecordCount(), 1);
+  rs->MoveFirst();
+  EXPECT_EQ(rs->Valore("State").toString(), "Federal Republic of Germany");
+  EXPECT_FALSE(rs->Valore("Zone").isValid());
+  EXPECT_EQ(rs->Valore("Call").toString(), "I1ABC");
+}

@@ -161,9 +161,10 @@ TEST_F(CaricaParametriContestTest, ListeDaCondizioniFalseRestanoComeErano) {
   g.contest.NumeroDxcc = 1;
   g.contest.ListaBande = {"10m", "15m", "20m"};
   ASSERT_TRUE(CaricaParametriContest(g, *db, &e)) << S(e);
-  // The first row has no exchange: no list is loaded at all.
-  EXPECT_EQ(g.contest.ListaCambi, (QStringList{"OLD", ""}));
-  EXPECT_EQ(g.contest.NumeroCambi, 1);
+  // The first row has no exchange: the contest has no list, whatever the
+  // previous log had.
+  EXPECT_EQ(g.contest.ListaCambi, (QStringList{""}));
+  EXPECT_EQ(g.contest.NumeroCambi, 0);
   EXPECT_EQ(g.contest.ListaDxcc, (QStringList{"K", ""}));
   // Only entries that have a value are set.
   EXPECT_EQ(g.contest.ListaBande.mid(0, 3), (QStringList{"20m", "15m", "20m"}));
