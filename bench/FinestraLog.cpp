@@ -100,15 +100,33 @@ void Invio(QLineEdit* casella) {
   QCoreApplication::sendEvent(casella, &giu);
 }
 
-void BM_AperturaLog(benchmark::State& state) {
+// The first log of a run also reads the reference tables into memory.
+void BM_PrimaApertura(benchmark::State& state) {
   Banco banco(10001);
+  for (auto _ : state) {
+    banco.g.riferimenti.reset();
+    if (!banco.Apri()) state.SkipWithError("log not opened");
+    benchmark::DoNotOptimize(banco.principale->FinestraLog());
+    state.PauseTiming();
+    banco.principale->Chiudi();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PrimaApertura)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_Riapertura(benchmark::State& state) {
+  Banco banco(10001);
+  banco.Apri();
+  banco.principale->Chiudi();
   for (auto _ : state) {
     if (!banco.Apri()) state.SkipWithError("log not opened");
     benchmark::DoNotOptimize(banco.principale->FinestraLog());
+    state.PauseTiming();
     banco.principale->Chiudi();
+    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_AperturaLog)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Riapertura)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Enter in the exchange box to the row on disk and the labels updated; the
 // call's look-up happens before, on its own Enter, and is not timed.

@@ -177,4 +177,5 @@ struct Globali {
   ModoApri apri;
   // In-memory copy of "Prefissi" and "Generale" while a log is open (the look-up's tables).
   std::shared_ptr<const TabelleRiferimento> riferimenti;
+  QString firmaRiferimenti;  // which file and pointers `riferimenti` was read from
 };

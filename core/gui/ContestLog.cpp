@@ -112,7 +112,6 @@ void Contest::Chiudi() {
   g.log.TotalePunti = 0;
   g.log.TotaleMoltiplicatori = 0;
   g.log.VistaZone = false;
-  g.riferimenti.reset();
 }
 
 void Contest::Preferenza(int indice) {

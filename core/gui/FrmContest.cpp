@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -244,11 +245,21 @@ bool FrmContest::Carica(QString* errore) {
   // Settings and the contest definition first: the rest reads them.
   if (!LeggiIniConfigurazione(percorsi, g.configurazione, errore)) return false;
   {
-    auto servizio = db::Database::Apri(percorsi.Risolvi("\\Database\\Service.mdb"), errore);
+    const QString file = db::Database::NomeFile(percorsi.Risolvi("\\Database\\Service.mdb"));
+    auto servizio = db::Database::Apri(file, errore);
     if (!servizio) return false;
-    auto tabelle = CaricaTabelleRiferimento(*servizio, g.configurazione.PuntatoriPrefissi, errore);
-    if (!tabelle) return false;
-    g.riferimenti = std::move(tabelle);
+    // The reference tables are read again only when the file or its group
+    // pointers changed since the last log opened in this run.
+    const QFileInfo info(file);
+    QString firma = file + '|' + QString::number(info.size()) + '|' +
+                    QString::number(info.lastModified().toMSecsSinceEpoch());
+    for (int p : g.configurazione.PuntatoriPrefissi) firma += '|' + QString::number(p);
+    if (!g.riferimenti || g.firmaRiferimenti != firma) {
+      auto tabelle = CaricaTabelleRiferimento(*servizio, g.configurazione.PuntatoriPrefissi, errore);
+      if (!tabelle) return false;
+      g.riferimenti = std::move(tabelle);
+      g.firmaRiferimenti = firma;
+    }
     if (!CaricaParametriContest(g, *servizio, errore)) return false;
   }
 
@@ -258,7 +269,8 @@ bool FrmContest::Carica(QString* errore) {
   if (!m_navigatore->RetrieveFields(errore) || !m_navigatore->Refresh(errore)) return false;
   m_datiQuery->SetConnectionString(database);
   m_datiQuery->SetRecordSource(g.contest.TabellaCorrente);
-  if (!m_datiQuery->RetrieveFields(errore) || !m_datiQuery->Refresh(errore)) return false;
+  // The grouped view reads its rows when it is chosen.
+  if (!m_datiQuery->RetrieveFields(errore)) return false;
   m_griglia->SetDataSource(m_navigatore);
   m_griglia->SetAllowUpdate(false);
   m_griglia->SetSplitAllowFocus(false);
