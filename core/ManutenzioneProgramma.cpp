@@ -29,7 +29,13 @@ bool CompattaUno(const Percorsi& percorsi, const QString& percorso, QString* err
   if (!db::CompattaDatabase(scratch, percorso, &e)) {
     QString ripristino;
     if (QFileInfo::exists(percorso)) QFile::remove(percorso);
-    db::RinominaDatabase(scratch, percorso, &ripristino);
+    if (!db::RinominaDatabase(scratch, percorso, &ripristino)) {
+      if (errore)
+        *errore = "Impossibile compattare " + nome + ": " + e + "\r" +
+                  "Il database è rimasto con il nome DB1.MDB nella cartella Database: " +
+                  "rinominarlo in " + nome + " prima di riaprire il programma.";
+      return false;
+    }
     if (errore) *errore = "Impossibile compattare " + nome + ": " + e;
     return false;
   }

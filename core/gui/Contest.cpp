@@ -369,7 +369,11 @@ void Contest::CollegaSceltaTabella() {
     g.log.DxpeditionNormale = true;
     g.contest.TipoContest = "DX";
   });
-  voce("MnuApriDxLocator", [](Globali& g) { g.contest.TipoContest = "DX"; });
+  // Locator also clears the Normal flag a cancelled Normal choice may have left.
+  voce("MnuApriDxLocator", [](Globali& g) {
+    g.log.DxpeditionNormale = false;
+    g.contest.TipoContest = "DX";
+  });
   voce("MnuCopiaSu", [](Globali& g) {
     g.apri.ApriPerCopia = g.apri.CopiaSuFloppy = true;
     g.contest.TipoContest = "ALL";

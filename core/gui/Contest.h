@@ -78,6 +78,8 @@ class Contest : public QMainWindow {
   // The log the chooser opened: its toolbar as the last time, the list panel, the last row.
   void ApriDaScelta(const AperturaLog& apertura);
 
+  // The open contest's family, band and mode lists and DXpedition flags emptied.
+  void AzzeraStatoLog();
   void SalvaImpostazioni();
   void SuonaNotifica(const QString& nome);
   void TogglePortaTasto(QAction* voce, int elemento, PortaSeriale& porta, bool (Contest::*apri)(QString*),

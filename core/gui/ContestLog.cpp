@@ -9,6 +9,9 @@
 
 #include "core/Impostazioni.h"
 #include "core/Messaggi.h"
+#include "core/TabellaQso.h"
+#include "core/db/Recordset.h"
+#include "core/gui/NavigatoreDati.h"
 #include "core/gui/BarraWidget.h"
 #include "core/gui/Contest.h"
 #include "core/gui/FrmContest.h"
@@ -66,6 +69,7 @@ bool Contest::ApriLog() {
   if (!log->Carica(&errore)) {
     delete log;
     StatoSenzaLog();
+    AzzeraStatoLog();
     m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", "Impossibile aprire il contest:\r" + errore);
     return false;
   }
@@ -92,21 +96,26 @@ FrmNuovoContest* Contest::Nuovo(const QString& tipo) {
   return f;
 }
 
+void Contest::AzzeraStatoLog() {
+  Globali& g = m_app.g;
+  g.contest.TipoContest.clear();
+  g.contest.ListaBande.clear();
+  g.contest.ListaModi.clear();
+  g.log.ModoDxpedition = false;
+  g.log.DxpeditionNormale = false;
+}
+
 void Contest::Chiudi() {
   Globali& g = m_app.g;
   SalvaImpostazioni();
   StatoSenzaLog();
-  g.contest.TipoContest.clear();
-  g.contest.ListaBande.clear();
-  g.contest.ListaModi.clear();
+  AzzeraStatoLog();
   if (m_finestraLog) {
     m_area->removeSubWindow(m_finestraLog);
     m_finestraLog->deleteLater();
     m_finestraLog = nullptr;
     m_log = nullptr;
   }
-  g.log.ModoDxpedition = false;
-  g.log.DxpeditionNormale = false;
   for (PortaSeriale* p : {m_portaCluster.get(), m_portaCw.get(), m_portaSsb.get()})
     if (p->Aperta()) p->Chiudi();
   g.log.TotalePunti = 0;
@@ -184,7 +193,14 @@ void Contest::ToggleSimulazione() {
   if (voce->isChecked()) {
     voce->setChecked(false);
     pg[10] = "0";
-    if (m_log) m_log->BarraPerSimulatore(false);
+    if (m_log) {
+      m_log->BarraPerSimulatore(false);
+      const db::Recordset* rs = m_log->ControlloDati()->Recordset();
+      if (m_app.g.log.VistaGriglia == "Normal" && rs && rs->SuRiga() && QsoCancellato(rs->Valore("Call"))) {
+        m_log->Barra().Abilita("Edit", false);
+        m_log->Tool()->Aggiorna(m_log->Barra());
+      }
+    }
   } else {
     if (m_log) m_log->BarraPerSimulatore(true);
     pg[10] = "1";

@@ -251,8 +251,12 @@ bool FrmContest::Carica(QString* errore) {
     // The reference tables are read again only when the file or its group
     // pointers changed since the last log opened in this run.
     const QFileInfo info(file);
+    // A change may still sit in the write-ahead file next to it.
+    const QFileInfo wal(file + "-wal");
     QString firma = file + '|' + QString::number(info.size()) + '|' +
-                    QString::number(info.lastModified().toMSecsSinceEpoch());
+                    QString::number(info.lastModified().toMSecsSinceEpoch()) + '|' +
+                    QString::number(wal.exists() ? wal.size() : -1) + '|' +
+                    QString::number(wal.exists() ? wal.lastModified().toMSecsSinceEpoch() : 0);
     for (int p : g.configurazione.PuntatoriPrefissi) firma += '|' + QString::number(p);
     if (!g.riferimenti || g.firmaRiferimenti != firma) {
       auto tabelle = CaricaTabelleRiferimento(*servizio, g.configurazione.PuntatoriPrefissi, errore);

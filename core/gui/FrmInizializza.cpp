@@ -65,7 +65,7 @@ FrmInizializza::FrmInizializza(IMessaggi& messaggi, Salvataggio salva, QWidget* 
   connect(m_annulla, &QPushButton::clicked, this, &FrmInizializza::Annulla);
   connect(m_esci, &QPushButton::clicked, this, [this] {
     Q_EMIT FineProgramma();
-    reject();
+    done(QDialog::Rejected);
   });
   auto* bottoni = new QHBoxLayout;
   bottoni->addWidget(m_salva);
@@ -133,6 +133,16 @@ void FrmInizializza::Salva() {
       return;
     }
   }
+  // The own callsign names the station database and the export files.
+  for (QChar c : m_caselle[2]->text()) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) {
+      m_messaggi.Mostra(TipoBox::InformazioneSistema, "Quorvel",
+                        "Il nominativo deve contenere solo lettere e numeri,\r"
+                        "senza barre o suffissi come /P");
+      m_caselle[2]->setFocus();
+      return;
+    }
+  }
   DatiStazione d;
   QString* campi[10] = {&d.MioCognome,   &d.MioNome,    &d.MioNominativo, &d.MioCap,
                         &d.MiaCitta,     &d.MiaNazione, &d.MioIndirizzo,  &d.MioLocator,
@@ -142,7 +152,7 @@ void FrmInizializza::Salva() {
   if (!m_salvataggio(d, &errore)) {
     m_messaggi.Mostra(TipoBox::Errore, "Quorvel", errore);
     Q_EMIT FineProgramma();
-    reject();
+    done(QDialog::Rejected);
     return;
   }
   m_dati = d;

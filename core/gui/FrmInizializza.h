@@ -32,6 +32,7 @@ class FrmInizializza : public QDialog {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void reject() override {}  // only "Esci" ends the form
   void showEvent(QShowEvent* e) override;
 
  private:

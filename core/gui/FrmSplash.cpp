@@ -29,6 +29,10 @@ QPixmap DisegnaSplash() {
   p.setFont(sotto);
   p.setPen(QColor(210, 220, 240));
   p.drawText(QRect(32, 120, 420, 30), Qt::AlignLeft | Qt::AlignVCenter, "Log per contest e DXpedition");
+  p.setFont(QFont("DejaVu Sans", 11, QFont::Bold));
+  p.setPen(Qt::white);
+  p.drawText(QRect(32, 160, 80, 24), Qt::AlignLeft | Qt::AlignVCenter, "Versione");
+  p.setPen(QColor(210, 220, 240));
   p.setFont(QFont("DejaVu Sans", 9));
   p.drawText(QRect(32, 240, 420, 24), Qt::AlignLeft | Qt::AlignVCenter,
              "Premere un tasto o fare clic per continuare");
@@ -43,11 +47,11 @@ FrmSplash::FrmSplash(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint 
   m_immagine->setPixmap(DisegnaSplash());
   m_lblVersion = new QLabel(this);
   m_lblVersion->setObjectName("LblVersion");
-  m_lblVersion->setText(QStringLiteral("Versione %1.%2")
+  m_lblVersion->setText(QStringLiteral("%1.%2")
                             .arg(QUORVEL_VERSIONE_MAGGIORE)
                             .arg(QUORVEL_VERSIONE_MINORE));
   m_lblVersion->setStyleSheet("color: white; font: bold 11pt 'DejaVu Sans'; background: transparent;");
-  m_lblVersion->move(34, 160);
+  m_lblVersion->move(112, 160);
   m_lblVersion->adjustSize();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

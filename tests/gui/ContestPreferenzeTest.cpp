@@ -117,3 +117,20 @@ TEST(ContestPreferenze, ChiudiRiportaIlMenuAllInizioEChiudeLePorte) {
   EXPECT_EQ(p.Log().LblQso()->text(), "0002");
   EXPECT_EQ(p.Log().LblTotMult()->text(), "2");
 }
+
+TEST(ContestPreferenze, UnLogCheNonSiApreNonLasciaLeSueBande) {
+  Postazione p("TEST2005_Cqww_HF", "Cqww");
+  p.cartella.Scrivi("GridLayout/layout.grx", "non un file di layout\n[");
+  EXPECT_FALSE(p.principale->ApriLog());
+  EXPECT_TRUE(p.g.contest.ListaBande.isEmpty());
+  EXPECT_TRUE(p.g.contest.TipoContest.isEmpty());
+  EXPECT_TRUE(p.principale->Azione("MnuNuovo")->isEnabled());
+}
+
+TEST(ContestPreferenze, DxpeditionLocatorDopoUnaNormalAnnullata) {
+  Postazione p("VP82005_DXpedition_DX", "DXpedition", "DX");
+  p.g.log.DxpeditionNormale = true;  // a Normal choice left by a cancelled chooser
+  p.principale->Azione("MnuApriDxLocator")->trigger();
+  EXPECT_FALSE(p.g.log.DxpeditionNormale);
+  EXPECT_EQ(p.g.contest.TipoContest, "DX");
+}

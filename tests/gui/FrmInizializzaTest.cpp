@@ -105,3 +105,14 @@ TEST(FrmInizializza, SalvataggioFallitoChiudeIlProgramma) {
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoBox::Errore);
 }
+
+TEST(FrmInizializza, NominativoConBarraRifiutatoEdEscNonChiude) {
+  Modulo m;
+  m.Riempi({"ROSSI", "MARIO", "IK0XYZ/P", "00100", "ROMA", "ITALIA", "Via Roma 1", "JN61FV", "", ""});
+  QTest::mouseClick(m.frm.CmdSalva(), Qt::LeftButton);
+  EXPECT_TRUE(m.salvati.empty());
+  ASSERT_EQ(m.messaggi.mostrati.size(), 1u);
+  EXPECT_TRUE(m.messaggi.mostrati[0].testo.startsWith("Il nominativo deve contenere solo lettere e numeri"));
+  QTest::keyClick(&m.frm, Qt::Key_Escape);
+  EXPECT_TRUE(m.frm.isVisible());
+}
