@@ -63,6 +63,11 @@ EsitoRegistrazione RegistraQso(ContestoQso& c, QString* errore) {
     if (errore) *errore = testo;
     return esito;
   };
+  // A row without a call would end every scan of LogMemoria at it.
+  if (nominativo.trimmed().isEmpty()) {
+    c.riga.Fuoco(Casella::Nominativo);
+    return rifiuta(EsitoRegistrazione::Rifiutato, QStringLiteral("Manca il nominativo"));
+  }
   if (nominativo.size() > kLunghezzaCall) {
     c.riga.Fuoco(Casella::Nominativo);
     return rifiuta(
@@ -204,7 +209,8 @@ EsitoRegistrazione RegistraQso(ContestoQso& c, QString* errore) {
   const auto& pg = g.configurazione.ParametriGenerali;
   if (ValoreNumerico(pg[2]) != 0) {
     const int fine = static_cast<int>(ValoreNumerico(pg[1]));
-    if (c.rsLog.RecordCount() == fine) {
+    // At or past the end: the line locks again even after the operator unlocked it.
+    if (c.rsLog.RecordCount() >= fine) {
       c.messaggi.MostraMessaggio(11, fine);
       c.riga.DisabilitaImmissione();
     }

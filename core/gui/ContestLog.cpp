@@ -92,6 +92,13 @@ FrmNuovoContest* Contest::Nuovo(const QString& tipo) {
   QApplication::restoreOverrideCursor();
   f->setAttribute(Qt::WA_DeleteOnClose);
   connect(f, &FrmNuovoContest::Creato, this, [this] { ApriLog(); });
+  connect(f, &QDialog::rejected, this, [this] {
+    // Nothing created: no DXpedition flag may reach the next log.
+    if (!m_log) {
+      m_app.g.log.ModoDxpedition = false;
+      m_app.g.log.DxpeditionNormale = false;
+    }
+  });
   f->open();
   return f;
 }

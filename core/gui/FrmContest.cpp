@@ -275,6 +275,7 @@ bool FrmContest::Carica(QString* errore) {
   m_datiQuery->SetRecordSource(g.contest.TabellaCorrente);
   // The grouped view reads its rows when it is chosen.
   if (!m_datiQuery->RetrieveFields(errore)) return false;
+  g.log.ModoDxpedition = g.contest.TipoContest == "DX";
   m_griglia->SetDataSource(m_navigatore);
   m_griglia->SetAllowUpdate(false);
   m_griglia->SetSplitAllowFocus(false);
@@ -283,7 +284,6 @@ bool FrmContest::Carica(QString* errore) {
   if (!m_griglia->LoadLayout(errore)) return false;
   m_griglia->ReBind();
 
-  g.log.ModoDxpedition = g.contest.TipoContest == "DX";
   if (g.log.ModoDxpedition) {
     m_label4->hide();
     m_txtChange->hide();

@@ -9,6 +9,7 @@
 #include "core/Impostazioni.h"
 #include "core/RegistraQso.h"
 #include "core/RiservaNumeri.h"
+#include "core/ValoreNumerico.h"
 #include "core/db/Recordset.h"
 #include "core/gui/BarraWidget.h"
 #include "core/gui/ColonnaGriglia.h"
@@ -53,7 +54,7 @@ void FrmContest::AbilitaImmissione() {
   m_navigatore->SetButtonNext(true);
   m_navigatore->SetButtonPage(true);
   for (QWidget* w : {static_cast<QWidget*>(m_txtCall), static_cast<QWidget*>(m_txtChange),
-                     static_cast<QWidget*>(m_lstPrefissi)})
+                     static_cast<QWidget*>(m_txtLocator), static_cast<QWidget*>(m_lstPrefissi)})
     w->setEnabled(true);
   m_barra.AbilitaTutti(true);
   AggiornaBarra();
@@ -68,7 +69,7 @@ void FrmContest::DisabilitaImmissione() {
   m_navigatore->SetButtonNext(false);
   m_navigatore->SetButtonPage(false);
   for (QWidget* w : {static_cast<QWidget*>(m_txtCall), static_cast<QWidget*>(m_txtChange),
-                     static_cast<QWidget*>(m_lstPrefissi)})
+                     static_cast<QWidget*>(m_txtLocator), static_cast<QWidget*>(m_lstPrefissi)})
     w->setEnabled(false);
   m_barra.Abilita("Group", false);
   if (!m_app.g.log.ModoDxpedition) {
@@ -90,7 +91,7 @@ void FrmContest::AvviaAggiunta() {
     const QString risposta = QInputDialog::getText(this, "Quorvel", "Numero Qso da aggiungere",
                                                    QLineEdit::Normal, "1", &ok);
     if (!ok || risposta.trimmed().isEmpty()) return;
-    quanti = risposta.trimmed().toInt();
+    quanti = static_cast<int>(ValoreNumerico(risposta));
   }
   QString errore;
   if (!RiservaNumeriQso(g, *m_navigatore->Recordset(), quanti, &errore))
@@ -109,7 +110,9 @@ void FrmContest::AvviaModifica() {
   m_navigatore->SetButtonAdd(false);
   m_navigatore->SetButtonUpdate(false);
   m_navigatore->SetButtonDelete(false);
-  m_griglia->SetAllowUpdate(true);
+  // Cells are written only once their checks and LogMemoria's upkeep are in;
+  // until then Edit moves through the grid without changing it.
+  m_griglia->SetAllowUpdate(false);
   m_griglia->SetAllowArrows(true);
   m_griglia->SetSplitAllowFocus(true);
   m_griglia->Columns("QTH").SetLocked(false);
@@ -177,7 +180,7 @@ void FrmContest::ImpostaVistaNormale() {
 
 void FrmContest::ImpostaVistaGruppi() {
   QString errore;
-  m_datiQuery->Refresh(&errore);
+  if (!m_datiQuery->Refresh(&errore)) m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", errore);
   m_griglia->SetAllowColMove(true);
   m_griglia->SetAllowColSelect(true);
   m_griglia->SetDataSource(m_datiQuery);
@@ -185,7 +188,7 @@ void FrmContest::ImpostaVistaGruppi() {
   m_griglia->SetDataView(2);
   m_navigatore->SetEnabled(false);
   for (QWidget* w : {static_cast<QWidget*>(m_txtCall), static_cast<QWidget*>(m_txtChange),
-                     static_cast<QWidget*>(m_lstPrefissi)})
+                     static_cast<QWidget*>(m_txtLocator), static_cast<QWidget*>(m_lstPrefissi)})
     w->setEnabled(false);
   m_barra.Abilita("Edit", false);
   m_barra.Abilita("After", false);

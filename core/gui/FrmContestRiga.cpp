@@ -55,6 +55,7 @@ void FrmContest::InvioNominativo() {
   const QString call = m_txtCall->text();
   const bool direct = g.log.ModoImmissione == "Direct";
   const bool pounce = g.log.ModoImmissione == "Pounce";
+  if (m_timerDupe->isActive()) return;
   if (call.isEmpty() || call == "Qso Dupe") {
     if (!call.isEmpty()) return;
     if (m_trasmissione) {
@@ -79,6 +80,7 @@ void FrmContest::InvioNominativo() {
       m_trasmissione->GestisciInvioSsb(true, call);
     } else {
       m_txtCall->setText("Qso Dupe");
+      m_txtCall->setReadOnly(true);
       m_timerDupe->start();
     }
     return;
@@ -123,6 +125,7 @@ void FrmContest::InvioNominativo() {
 
 void FrmContest::FineQsoDupe() {
   m_timerDupe->stop();
+  m_txtCall->setReadOnly(false);
   m_txtCall->clear();
   m_txtCall->setFocus();
 }
@@ -157,6 +160,6 @@ void FrmContest::Registra() {
   ContestoQso c{m_app.g, *m_navigatore->Recordset(), *this, *this, m_ricerca, m_app.orologio};
   QString errore;
   const EsitoRegistrazione esito = RegistraQso(c, &errore);
-  if (esito == EsitoRegistrazione::Errore)
+  if (esito == EsitoRegistrazione::Errore || esito == EsitoRegistrazione::TroppoLungo)
     m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", "Il QSO non è stato registrato:\r" + errore);
 }

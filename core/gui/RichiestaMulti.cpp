@@ -13,6 +13,7 @@
 #include "core/Messaggi.h"
 #include "core/RegistraQso.h"
 #include "core/RiservaNumeri.h"
+#include "core/ValoreNumerico.h"
 #include "core/db/Recordset.h"
 #include "core/gui/FrmContest.h"
 
@@ -32,7 +33,7 @@ RichiestaMulti::RichiestaMulti(ContestoApp& app, db::Recordset& rsLog, FrmContes
   m_annulla = new QPushButton("Annulla", this);
   for (QLineEdit* c : {m_inizio, m_fine}) c->installEventFilter(this);
   connect(m_ok, &QPushButton::clicked, this, &RichiestaMulti::Ok);
-  connect(m_annulla, &QPushButton::clicked, this, &RichiestaMulti::Annulla);
+  connect(m_annulla, &QPushButton::clicked, this, &RichiestaMulti::reject);
   auto* l = new QGridLayout(this);
   l->addWidget(new QLabel(QString::fromUtf8("Da Qso n°"), this), 0, 0);
   l->addWidget(m_inizio, 0, 1);
@@ -79,8 +80,8 @@ bool RichiestaMulti::eventFilter(QObject* o, QEvent* e) {
 
 void RichiestaMulti::Ok() {
   Globali& g = m_app.g;
-  const int inizio = m_inizio->text().toInt();
-  const int fine = m_fine->text().toInt();
+  const int inizio = static_cast<int>(ValoreNumerico(m_inizio->text()));
+  const int fine = static_cast<int>(ValoreNumerico(m_fine->text()));
   auto seleziona = [this] {
     m_inizio->setSelection(0, 10);
     m_inizio->setFocus();
@@ -114,8 +115,8 @@ void RichiestaMulti::Ok() {
   accept();
 }
 
-void RichiestaMulti::Annulla() {
+void RichiestaMulti::reject() {
   m_app.g.configurazione.ParametriGenerali[2] = "0";
   m_log.AbilitaImmissione();
-  reject();
+  QDialog::reject();
 }

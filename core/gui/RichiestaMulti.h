@@ -25,10 +25,10 @@ class RichiestaMulti : public QDialog {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void reject() override;  // Esc or the close box act as "Annulla"
 
  private:
   void Ok();
-  void Annulla();
 
   ContestoApp& m_app;
   db::Recordset& m_rsLog;

@@ -140,3 +140,34 @@ TEST(FrmContest, UnaPortaClusterGuastaMostraIlMessaggio14UnaVolta) {
   EXPECT_FALSE(p.principale->Azione("MnuPreferenze6")->isChecked());
   EXPECT_FALSE(p.Log().CmdCommand(0)->isEnabled());
 }
+
+TEST(FrmContest, SenzaNominativoNonSiRegistraNulla) {
+  Postazione p("TEST2005_Ari_HF", "Ari");
+  ASSERT_TRUE(p.principale->ApriLog());
+  FrmContest& f = p.Log();
+  f.TxtCall()->clear();
+  p.Scrivi(f.TxtChange(), "RM");
+  EXPECT_EQ(p.Righe().RecordCount(), 0);
+  EXPECT_TRUE(f.TxtCall()->hasFocus());
+}
+
+TEST(FrmContest, LaRigaBloccataBloccaAncheIlLocator) {
+  Postazione p("TEST2005_Romagna_50", "Romagna", "50");
+  ASSERT_TRUE(p.principale->ApriLog());
+  FrmContest& f = p.Log();
+  f.DisabilitaImmissione();
+  EXPECT_FALSE(f.TxtCall()->isEnabled());
+  EXPECT_FALSE(f.TxtLocator()->isEnabled());
+  f.AbilitaImmissione();
+  EXPECT_TRUE(f.TxtLocator()->isEnabled());
+}
+
+TEST(FrmContest, LaNotiziaQsoDupeNonSiSovrascrive) {
+  Postazione p("TEST2005_Cqww_HF", "Cqww");
+  ASSERT_TRUE(p.principale->ApriLog());
+  FrmContest& f = p.Log();
+  p.Qso("DL1ABC", "14");
+  p.Scrivi(f.TxtCall(), "DL1ABC");
+  QTest::keyClicks(f.TxtCall(), "x");
+  EXPECT_EQ(f.TxtCall()->text(), "Qso Dupe");
+}
