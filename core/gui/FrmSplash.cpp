@@ -51,8 +51,8 @@ FrmSplash::FrmSplash(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint 
                             .arg(QUORVEL_VERSIONE_MAGGIORE)
                             .arg(QUORVEL_VERSIONE_MINORE));
   m_lblVersion->setStyleSheet("color: white; font: bold 11pt 'DejaVu Sans'; background: transparent;");
-  m_lblVersion->move(112, 160);
-  m_lblVersion->adjustSize();
+  m_lblVersion->setGeometry(112, 160, 80, 24);
+  m_lblVersion->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_immagine);
