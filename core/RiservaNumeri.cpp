@@ -1,6 +1,7 @@
 #include "core/RiservaNumeri.h"
 
 #include "core/TabellaQso.h"
+#include "core/db/Database.h"
 #include "core/db/Recordset.h"
 
 bool RiservaNumeriQso(Globali& g, db::Recordset& rsLog, int quanti, QString* errore) {
@@ -11,14 +12,24 @@ bool RiservaNumeriQso(Globali& g, db::Recordset& rsLog, int quanti, QString* err
                     .arg(LogMemoria::Righe);
     return false;
   }
+  if (quanti <= 0) return true;
+  // All or nothing, and one sync to disk for the whole block.
+  db::Transazione t(rsLog.DatabaseDi());
+  if (!t.Valida()) {
+    if (errore) *errore = t.Errore();
+    return false;
+  }
   for (int i = 0; i < quanti; ++i) {
-    if (!rsLog.AddNew(errore) || !rsLog.Imposta("ID", g.log.UltimoIdQso + 1, errore) ||
+    if (!rsLog.AddNew(errore) || !rsLog.Imposta("ID", g.log.UltimoIdQso + 1 + i, errore) ||
         !rsLog.Imposta("Call", TestoQrzNonAssegnato, errore) || !rsLog.Update(errore)) {
       rsLog.CancelUpdate();
       return false;
     }
-    g.logMemoria.Imposta(rsLog.RecordCount() - 1, LogMemoria::Nominativo, TestoQrzNonAssegnato);
-    g.log.UltimoIdQso += 1;
   }
+  if (!t.Conferma(errore)) return false;
+  const int righe = rsLog.RecordCount();
+  for (int i = 0; i < quanti; ++i)
+    g.logMemoria.Imposta(righe - quanti + i, LogMemoria::Nominativo, TestoQrzNonAssegnato);
+  g.log.UltimoIdQso += quanti;
   return true;
 }

@@ -29,6 +29,8 @@ class Recordset : public QObject {
   ~Recordset() override;
 
   bool Aggiornabile() const { return !m_tabella.isEmpty(); }
+  // The database the rows belong to (for a transaction around several writes).
+  Database& DatabaseDi() const { return *m_db; }
   const QString& Tabella() const { return m_tabella; }
   const QString& CampoChiave() const { return m_chiave; }
 
