@@ -1,5 +1,7 @@
 #include "core/BarraStrumenti.h"
 
+#include "core/CodiciContest.h"
+
 namespace {
 
 const char* const kSuggerimentoBanda = "Seleziona la banda di trasmissione";
@@ -28,8 +30,6 @@ const Voce kViste[] = {
 const char* const kBandeConSuono[] = {"10m", "12m", "15m", "17m", "20m", "30m", "40m", "80m", "160m"};
 
 QString Immagine(const QString& nome) { return "\\Icone\\" + nome + ".bmp"; }
-
-bool Uguale(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 bool ChiaveBanda(const QString& k) {
   for (const char* b : {"70cm", "2m", "6m", "10m", "12m", "15m", "17m", "20m", "30m", "40m", "80m", "160m"})
@@ -83,7 +83,7 @@ void BarraStrumenti::Crea(const ParametriContest& contest, StatoLog& log) {
   if (!m_dxpedition) {
     separatore();
     aggiungi("Multi", GruppoBarra::Multi, "Modalita multi operatore", Immagine("Multi"));
-    if (Uguale(contest.CodiceContest, "UBA") || Uguale(contest.CodiceContest, "CQWW"))
+    if (CodiceTra(contest.CodiceContest, {"UBA", "CQWW"}))
       aggiungi("Zone", GruppoBarra::Zone, QString::fromUtf8("Modalità visualizzazione DXCC-ZONE"),
                Immagine("Calendar"));
   }

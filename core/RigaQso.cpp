@@ -2,30 +2,12 @@
 
 #include <QLocale>
 
-namespace {
+#include "core/CodiciContest.h"
+#include "core/ValoreNumerico.h"
 
-bool Tra(const QString& codice, std::initializer_list<const char*> codici) {
-  for (const char* c : codici)
-    if (codice.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
-
-double ValoreNumero(const QString& testo) {
-  // Leading number of the text; "1,5" reads as 1.5 as the settings write it.
-  QString t = testo.trimmed();
-  t.replace(',', '.');
-  int fine = 0;
-  while (fine < t.size() && (t[fine].isDigit() || t[fine] == '.' || (fine == 0 && (t[0] == '-' || t[0] == '+'))))
-    ++fine;
-  bool ok = false;
-  const double v = t.left(fine).toDouble(&ok);
-  return ok ? v : 0;
-}
-
-}  // namespace
 
 bool DupeSoloBanda(const QString& codice) {
-  return Tra(codice, {"Pacc", "Helv", "YO", "Rac", "Lazio", "Garg", "Lario", "Romagna", "Sicilia", "Prov"});
+  return CodiceTra(codice, {"Pacc", "Helv", "YO", "Rac", "Lazio", "Garg", "Lario", "Romagna", "Sicilia", "Prov"});
 }
 
 QString LineaLavorati(const Globali& g, int righe, const QString& testo) {
@@ -52,8 +34,8 @@ QString LineaPaese(const DatiPaese& p) {
 
 std::optional<QString> PresetCambio(const Globali& g) {
   const QString& codice = g.contest.CodiceContest;
-  if (Tra(codice, {"Cqww", "SAmerican"})) return g.paese.ZonaCq;
-  if (Tra(codice, {"Iaru", "Lz", "YU"}) && g.paese.PrefissoPaese.compare("LZ", Qt::CaseInsensitive) != 0)
+  if (CodiceTra(codice, {"Cqww", "SAmerican"})) return g.paese.ZonaCq;
+  if (CodiceTra(codice, {"Iaru", "Lz", "YU"}) && g.paese.PrefissoPaese.compare("LZ", Qt::CaseInsensitive) != 0)
     return g.paese.ZonaItu;
   return std::nullopt;
 }
@@ -61,16 +43,16 @@ std::optional<QString> PresetCambio(const Globali& g) {
 QString LayoutPerContest(const Globali& g) {
   const QString& codice = g.contest.CodiceContest;
   if (g.log.ModoDxpedition) return g.log.DxpeditionNormale ? "DXpedition" : "DXpeditionV";
-  if (Tra(codice, {"Cqww", "SAmerican"})) return "Cqww";
-  if (Tra(codice, {"Uba", "Uk"})) return "Uba";
-  if (g.contest.TipoContest == "50" && !Tra(codice, {"Prov"})) return "50Mhz";
+  if (CodiceTra(codice, {"Cqww", "SAmerican"})) return "Cqww";
+  if (CodiceTra(codice, {"Uba", "Uk"})) return "Uba";
+  if (g.contest.TipoContest == "50" && !CodiceTra(codice, {"Prov"})) return "50Mhz";
   return "Normal";
 }
 
-bool ContestConLocator(const QString& codice) { return Tra(codice, {"Garg", "Lario", "Romagna", "Sicilia"}); }
+bool ContestConLocator(const QString& codice) { return CodiceTra(codice, {"Garg", "Lario", "Romagna", "Sicilia"}); }
 
 QDateTime OraUtc(const Globali& g, const QDateTime& orologioPc) {
-  const double ore = ValoreNumero(g.configurazione.ParametriGenerali[3]);
+  const double ore = ValoreNumerico(g.configurazione.ParametriGenerali[3]);
   return orologioPc.addSecs(static_cast<qint64>(ore * 3600));
 }
 

@@ -157,16 +157,6 @@ const DatiContest* CercaContest(const QString& codice) {
   return nullptr;
 }
 
-bool CodiceE(const QString& codice, const char* atteso) {
-  return codice.compare(QLatin1String(atteso), Qt::CaseInsensitive) == 0;
-}
-
-bool CodiceTra(const QString& codice, std::initializer_list<const char*> codici) {
-  for (const char* c : codici)
-    if (CodiceE(codice, c)) return true;
-  return false;
-}
-
 bool GiaNelLog(const ContestoPunti& c, int colonna, const QString& valore, Ambito ambito) {
   const LogMemoria& lm = c.g.logMemoria;
   for (int r = 0; r < c.righeLog; ++r) {

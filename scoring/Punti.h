@@ -11,6 +11,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/CodiciContest.h"
 #include "core/Globali.h"
 #include "core/IMessaggiNumerati.h"
 #include "core/IRicerca.h"
@@ -52,9 +53,6 @@ struct DatiContest {
 const std::vector<DatiContest>& TabellaContest();
 const DatiContest* CercaContest(const QString& codice);
 
-// Codes compared without regard to case.
-bool CodiceE(const QString& codice, const char* atteso);
-bool CodiceTra(const QString& codice, std::initializer_list<const char*> codici);
 
 // Where a multiplier counts once.
 enum class Ambito { Banda, BandaModo, Modo, Contest };

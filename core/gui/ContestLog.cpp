@@ -19,12 +19,6 @@
 #include "devices/ConfigurazionePorte.h"
 #include "devices/PortaSeriale.h"
 
-namespace {
-
-int NumeroPorta(const QString& testo) { return NumeroPortaDaTesto(testo); }
-
-}  // namespace
-
 Contest::~Contest() = default;
 
 void Contest::SalvaImpostazioni() {
@@ -42,7 +36,7 @@ bool Contest::ApriPortaCw(QString* errore) {
   const auto& pg = m_app.g.configurazione.ParametriGenerali;
   PortaSeriale& p = *m_portaCw;
   p.Chiudi();
-  return p.ImpostaNumero(NumeroPorta(pg[21]), errore) && p.ImpostaDtr(false, errore) &&
+  return p.ImpostaNumero(NumeroPortaDaTesto(pg[21]), errore) && p.ImpostaDtr(false, errore) &&
          p.ImpostaRts(false, errore) && p.Apri(errore);
 }
 
@@ -51,7 +45,7 @@ bool Contest::ApriPortaSsb(QString* errore) {
   if (c.ParametriSsb[0]) return true;  // no push-to-talk port set
   PortaSeriale& p = *m_portaSsb;
   p.Chiudi();
-  return p.ImpostaNumero(NumeroPorta(c.ParametriGenerali[22]), errore) && p.ImpostaDtr(false, errore) &&
+  return p.ImpostaNumero(NumeroPortaDaTesto(c.ParametriGenerali[22]), errore) && p.ImpostaDtr(false, errore) &&
          p.ImpostaRts(false, errore) && p.Apri(errore);
 }
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/CaricaParametriContest.h"
+#include "core/CodiciContest.h"
 #include "core/CaricaTabelleRiferimento.h"
 #include "core/Impostazioni.h"
 #include "core/Messaggi.h"
@@ -29,6 +30,7 @@
 #include "core/gui/Contest.h"
 #include "core/gui/GrigliaDati.h"
 #include "core/gui/GrigliaInModificaDati.h"
+#include "core/gui/Maiuscole.h"
 #include "core/gui/NavigatoreDati.h"
 #include "core/gui/SorgenteDati.h"
 #include "scoring/Ricalcolo.h"
@@ -50,13 +52,6 @@ const char* const kSenzaListaPaesi[] = {"Wpx",        "VKZL", "ScanActivity", "I
                                         "Lario",      "Romagna", "Sicilia",   "Ref",   "Wag",
                                         "Wwlc"};
 
-template <size_t N>
-bool Tra(const QString& codice, const char* const (&codici)[N]) {
-  for (const char* c : codici)
-    if (codice.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
-
 QLineEdit* CasellaMaiuscola(QWidget* parent, const char* nome, int larghezza) {
   auto* c = new QLineEdit(parent);
   c->setObjectName(nome);
@@ -65,14 +60,7 @@ QLineEdit* CasellaMaiuscola(QWidget* parent, const char* nome, int larghezza) {
   f.setBold(true);
   c->setFont(f);
   c->setMinimumWidth(larghezza);
-  QObject::connect(c, &QLineEdit::textEdited, c, [c](const QString& t) {
-    const QString su = t.toUpper();
-    if (su != t) {
-      const int pos = c->cursorPosition();
-      c->setText(su);
-      c->setCursorPosition(pos);
-    }
-  });
+  SoloMaiuscole(c);
   return c;
 }
 
@@ -300,7 +288,7 @@ bool FrmContest::Carica(QString* errore) {
 
   m_principale.StatoLogAperto(m_navigatore->Recordset()->RecordCount() == 0);
   m_principale.Azione("MnuPreferenze2")->setEnabled(true);
-  const bool senzaSimulatore = Tra(g.contest.CodiceContest, kSenzaSimulatore);
+  const bool senzaSimulatore = CodiceTra(g.contest.CodiceContest, kSenzaSimulatore);
   if (senzaSimulatore) {
     m_principale.Azione("MnuPreferenze4")->setChecked(false);
     m_principale.Azione("MnuPreferenze4")->setEnabled(false);
@@ -314,7 +302,7 @@ bool FrmContest::Carica(QString* errore) {
   for (const char* n : {"MnuPreferenze3", "MnuPreferenze5", "MnuPreferenze6", "MnuPreferenze7",
                         "MnuPreferenze8", "MnuVersione", "MnuEsporta"})
     m_principale.Azione(n)->setEnabled(true);
-  const bool listaPaesi = !Tra(g.contest.CodiceContest, kSenzaListaPaesi);
+  const bool listaPaesi = !CodiceTra(g.contest.CodiceContest, kSenzaListaPaesi);
   m_principale.Azione("MnuPreferenze0")->setEnabled(listaPaesi);
   m_principale.Azione("MnuPreferenze1")->setEnabled(listaPaesi);
 
@@ -444,6 +432,8 @@ void FrmContest::closeEvent(QCloseEvent* e) {
 
 // IRigaImmissione
 
+namespace {
+
 QLineEdit* CasellaDi(const FrmContest& f, IRigaImmissione::Casella c) {
   switch (c) {
     case IRigaImmissione::Casella::Nominativo:
@@ -455,6 +445,8 @@ QLineEdit* CasellaDi(const FrmContest& f, IRigaImmissione::Casella c) {
   }
   return f.TxtCall();
 }
+
+}  // namespace
 
 QString FrmContest::Testo(Casella casella) const { return CasellaDi(*this, casella)->text(); }
 void FrmContest::ImpostaTesto(Casella casella, const QString& testo) { CasellaDi(*this, casella)->setText(testo); }

@@ -27,6 +27,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QTimer;
+class QValidator;
 class SorgenteDati;
 
 class FrmContest : public QWidget,
@@ -148,6 +149,7 @@ class FrmContest : public QWidget,
   QTimer* m_timerStatus = nullptr;
   QTimer* m_timerDupe = nullptr;
   QLineEdit* m_txtCall = nullptr;
+  const QValidator* m_maiuscoleCall = nullptr;  // set aside while "Qso Dupe" shows
   QLineEdit* m_txtChange = nullptr;
   QLineEdit* m_txtLocator = nullptr;
   QLabel* m_label1 = nullptr;

@@ -79,6 +79,9 @@ void FrmContest::InvioNominativo() {
     } else if (m_trasmissione && SsbAttivo(g) && direct) {
       m_trasmissione->GestisciInvioSsb(true, call);
     } else {
+      // The notice keeps its own letters: no upper-casing while it shows.
+      m_maiuscoleCall = m_txtCall->validator();
+      m_txtCall->setValidator(nullptr);
       m_txtCall->setText("Qso Dupe");
       m_txtCall->setReadOnly(true);
       m_timerDupe->start();
@@ -127,6 +130,7 @@ void FrmContest::FineQsoDupe() {
   m_timerDupe->stop();
   m_txtCall->setReadOnly(false);
   m_txtCall->clear();
+  if (m_maiuscoleCall) m_txtCall->setValidator(m_maiuscoleCall);
   m_txtCall->setFocus();
 }
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/Interfacce.h"
+#include "core/gui/Maiuscole.h"
 
 namespace {
 
@@ -39,14 +40,7 @@ FrmInizializza::FrmInizializza(IMessaggi& messaggi, Salvataggio salva, QWidget* 
     casella->setMinimumWidth(260);
     casella->installEventFilter(this);
     if (Maiuscolo(i)) {
-      connect(casella, &QLineEdit::textEdited, casella, [casella](const QString& t) {
-        const QString su = t.toUpper();
-        if (su != t) {
-          const int pos = casella->cursorPosition();
-          casella->setText(su);
-          casella->setCursorPosition(pos);
-        }
-      });
+      SoloMaiuscole(casella);
     }
     etichetta->setBuddy(casella);
     griglia->addWidget(etichetta, i, 0);

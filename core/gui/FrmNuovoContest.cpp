@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include "core/Impostazioni.h"
+#include "core/gui/Maiuscole.h"
 
 FrmNuovoContest::FrmNuovoContest(ContestoApp& app, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -37,14 +38,7 @@ FrmNuovoContest::FrmNuovoContest(ContestoApp& app, QWidget* parent)
   grassetto.setBold(true);
   m_nome->setFont(grassetto);
   m_nome->installEventFilter(this);
-  connect(m_nome, &QLineEdit::textEdited, m_nome, [this](const QString& t) {
-    const QString su = t.toUpper();
-    if (su != t) {
-      const int pos = m_nome->cursorPosition();
-      m_nome->setText(su);
-      m_nome->setCursorPosition(pos);
-    }
-  });
+  SoloMaiuscole(m_nome);
   m_crea = new QPushButton("Crea", this);
   m_annulla = new QPushButton("Annulla", this);
   m_help = new QPushButton("?", this);
