@@ -109,6 +109,7 @@ void BM_PrimaApertura(benchmark::State& state) {
     benchmark::DoNotOptimize(banco.principale->FinestraLog());
     state.PauseTiming();
     banco.principale->Chiudi();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
   }
 }
@@ -118,11 +119,13 @@ void BM_Riapertura(benchmark::State& state) {
   Banco banco(10001);
   banco.Apri();
   banco.principale->Chiudi();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (auto _ : state) {
     if (!banco.Apri()) state.SkipWithError("log not opened");
     benchmark::DoNotOptimize(banco.principale->FinestraLog());
     state.PauseTiming();
     banco.principale->Chiudi();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
   }
 }

@@ -234,8 +234,6 @@ bool FrmContest::Carica(QString* errore) {
   if (!LeggiIniConfigurazione(percorsi, g.configurazione, errore)) return false;
   {
     const QString file = db::Database::NomeFile(percorsi.Risolvi("\\Database\\Service.mdb"));
-    auto servizio = db::Database::Apri(file, errore);
-    if (!servizio) return false;
     // The reference tables are read again only when the file or its group
     // pointers changed since the last log opened in this run.
     const QFileInfo info(file);
@@ -246,6 +244,9 @@ bool FrmContest::Carica(QString* errore) {
                     QString::number(wal.exists() ? wal.size() : -1) + '|' +
                     QString::number(wal.exists() ? wal.lastModified().toMSecsSinceEpoch() : 0);
     for (int p : g.configurazione.PuntatoriPrefissi) firma += '|' + QString::number(p);
+    // Taken before opening: an open database has a write-ahead file of its own.
+    auto servizio = db::Database::Apri(file, errore);
+    if (!servizio) return false;
     if (!g.riferimenti || g.firmaRiferimenti != firma) {
       auto tabelle = CaricaTabelleRiferimento(*servizio, g.configurazione.PuntatoriPrefissi, errore);
       if (!tabelle) return false;

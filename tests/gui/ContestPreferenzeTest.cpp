@@ -103,6 +103,7 @@ TEST(ContestPreferenze, ChiudiRiportaIlMenuAllInizioEChiudeLePorte) {
   ASSERT_TRUE(p.principale->ApriLog());
   p.Qso("DL1ABC", "14");
   p.principale->Azione("MnuPreferenze6")->trigger();
+  const auto* tabelle = p.g.riferimenti.get();
   p.principale->Azione("MnuChiudi")->trigger();
   EXPECT_EQ(p.principale->FinestraLog(), nullptr);
   EXPECT_FALSE(p.porte.Porta("MSCCluster")->Aperta());
@@ -116,6 +117,8 @@ TEST(ContestPreferenze, ChiudiRiportaIlMenuAllInizioEChiudeLePorte) {
   ASSERT_TRUE(p.principale->ApriLog());
   EXPECT_EQ(p.Log().LblQso()->text(), "0002");
   EXPECT_EQ(p.Log().LblTotMult()->text(), "2");
+  // The reference tables, unchanged on disk, were not read again.
+  EXPECT_EQ(p.g.riferimenti.get(), tabelle);
 }
 
 TEST(ContestPreferenze, UnLogCheNonSiApreNonLasciaLeSueBande) {
