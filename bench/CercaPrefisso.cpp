@@ -4,11 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QStringList>
 
+#include "bench/AmbienteBench.h"
 #include "core/base/Globali.h"
-#include "core/riferimenti/FilePaesi.h"
 #include "core/riferimenti/TabelleRiferimento.h"
 
 namespace {
@@ -22,16 +21,9 @@ struct Dati {
 const Dati& Carica() {
   static const Dati dati = [] {
     Dati d;
-    RiferimentiCompilati r;
-    QString errore;
-    if (!LeggiFilePaesi(QStringLiteral(QUORVEL_FILE_PAESI), {}, &r, &errore))
-      qFatal("%s", qPrintable(errore));
-    d.tabelle.Imposta(r.prefissi, r.generale, r.puntatori);
-    QFile scp(QStringLiteral(QUORVEL_MASTER_SCP));
-    if (!scp.open(QIODevice::ReadOnly)) qFatal("MASTER.SCP");
-    for (const QByteArray& riga : scp.readAll().split('\n')) {
-      const QString n = QString::fromLatin1(riga).trimmed();
-      if (n.isEmpty() || n.startsWith('#') || d.tabelle.Eccezione(n)) continue;
+    d.tabelle = *TabellePaesi();
+    for (const QString& n : NominativiScp()) {
+      if (d.tabelle.Eccezione(n)) continue;
       (n.contains('/') ? d.conBarra : d.nominativi) << n;
     }
     for (const char* s : {"I8ABC/P", "DL/I8ABC/P", "I8ABC/7", "DL/IK0XYZ", "IK0XYZ/EA8", "W1AW/MM"})

@@ -7,23 +7,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
 
+#include "bench/AmbienteBench.h"
 #include "core/base/Globali.h"
 #include "core/db/Recordset.h"
 #include "core/log/TabellaQso.h"
 
 namespace {
-
-QString CartellaBench() {
-  const QString d = qEnvironmentVariable("QUORVEL_BENCH_DIR");
-  return (d.isEmpty() ? QDir::currentPath() : d) + QStringLiteral("/bench-db-XXXXXX");
-}
 
 bool Aggiungi(db::Recordset& rs, int id) {
   QString e;
@@ -37,7 +32,7 @@ bool Aggiungi(db::Recordset& rs, int id) {
 }
 
 void AggiungiQsoDurevole(benchmark::State& state) {
-  QTemporaryDir dir(CartellaBench());
+  QTemporaryDir dir(CartellaBench("db"));
   QString e;
   auto db = db::Database::Crea(dir.path() + "/IK0XYZ", &e);
   if (!db || CreaTabellaQso(*db, "TEST2005_Cqww_HF")) {
@@ -66,7 +61,7 @@ BENCHMARK(AggiungiQsoDurevole)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 // A full log of 10001 QSOs, built once.
 struct LogPieno {
-  QTemporaryDir dir{CartellaBench()};
+  QTemporaryDir dir{CartellaBench("db")};
   std::unique_ptr<db::Database> db;
   LogPieno() {
     QString e;

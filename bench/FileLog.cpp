@@ -11,14 +11,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/AmbienteBench.h"
+#include "bench/FintiMuti.h"
 #include "core/base/Globali.h"
 #include "core/base/Percorsi.h"
 #include "core/db/Database.h"
 #include "core/db/Recordset.h"
 #include "core/log/TabellaQso.h"
-#include "core/riferimenti/FilePaesi.h"
 #include "core/riferimenti/RicercaRiferimenti.h"
-#include "core/riferimenti/TabelleRiferimento.h"
 #include "logfiles/AdifEsporta.h"
 #include "logfiles/CabrilloEsporta.h"
 #include "logfiles/CabrilloImporta.h"
@@ -27,53 +27,15 @@
 
 namespace {
 
-QString CartellaBench() {
-  const QString d = qEnvironmentVariable("QUORVEL_BENCH_DIR");
-  return (d.isEmpty() ? QDir::currentPath() : d) + QStringLiteral("/bench-filelog-XXXXXX");
-}
-
-class Riga : public IRigaImmissione {
- public:
-  QString Testo(Casella) const override { return {}; }
-  void ImpostaTesto(Casella, const QString&) override {}
-  void Fuoco(Casella) override {}
-  void Seleziona(Casella, int, int) override {}
-  void ImpostaTotaleMoltiplicatori(const QString&) override {}
-  void ImpostaTotalePunti(const QString&) override {}
-  void ImpostaProssimoQso(const QString&) override {}
-  void ImpostaPannelloOre(const QString&) override {}
-  void PremiUltimo() override {}
-  void DisabilitaImmissione() override {}
-  void MostraMoltLavorati() override {}
-  void DisabilitaImporta() override {}
-  void ChiudiGriglia() override {}
-  void RiapriGriglia() override {}
-};
-
-class Messaggi : public IMessaggiNumerati {
- public:
-  void MostraMessaggio(int codice, int) override { ultimo = codice; }
-  int ultimo = 0;
-};
-
-class Avanzamento : public IAvanzamento {
- public:
-  void ImpostaTitolo(const QString&) override {}
-  void ImpostaEtichetta(const QString&) override {}
-  void ImpostaIntervallo(int, int) override {}
-  void ImpostaValore(int) override {}
-  void Cedi() override {}
-};
-
 struct Stazione {
-  QTemporaryDir dir{CartellaBench()};
+  QTemporaryDir dir{CartellaBench("filelog")};
   Percorsi percorsi{dir.path()};
   std::unique_ptr<db::Database> db;
   std::unique_ptr<db::Recordset> rs;
   Globali g;
-  Riga riga;
-  Messaggi messaggi;
-  Avanzamento avanzamento;
+  RigaMuta riga;
+  MessaggiNumeratiMuti messaggi;
+  AvanzamentoMuto avanzamento;
   RicercaRiferimenti ricerca{g};
   OrologioSistema orologio;
 
@@ -93,23 +55,14 @@ struct Stazione {
 
   // 10001 QSOs of calls the look-up places, on the six bands in CW and SSB.
   void Riempi() {
-    RiferimentiCompilati r;
-    QString e;
-    if (!LeggiFilePaesi(QStringLiteral(QUORVEL_FILE_PAESI), {}, &r, &e))
-      qFatal("%s", qPrintable(e));
-    auto t = std::make_shared<TabelleRiferimento>();
-    t->Imposta(r.prefissi, r.generale, r.puntatori);
-    g.riferimenti = t;
-    QFile scp(QStringLiteral(QUORVEL_MASTER_SCP));
-    if (!scp.open(QIODevice::ReadOnly)) qFatal("MASTER.SCP");
+    g.riferimenti = TabellePaesi();
     QStringList calls;
     DatiPaese paese;
-    for (const QByteArray& riga : scp.readAll().split('\n')) {
-      const QString n = QString::fromLatin1(riga).trimmed();
-      if (n.isEmpty() || n.startsWith('#')) continue;
+    for (const QString& n : NominativiScp()) {
       ricerca.CercaPrefisso(n, paese);
       if (!paese.PrefissoPaese.isEmpty()) calls << n;
     }
+    QString e;
     QRandomGenerator rng(42);
     const char* bande[] = {"10m", "15m", "20m", "40m", "80m", "160m"};
     db::Transazione tr(*db);

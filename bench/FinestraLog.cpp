@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+#include "bench/AmbienteBench.h"
+#include "bench/FintiMuti.h"
 #include "core/db/Database.h"
 #include "core/db/Recordset.h"
 #include "core/gui/log/FrmContest.h"
@@ -27,18 +29,6 @@
 #include "devices/PortaSerialeFinta.h"
 
 namespace {
-
-class MessaggiMuti : public IMessaggi {
- public:
-  RispostaBox Mostra(TipoBox, const QString&, const QString&, BottoniBox) override {
-    return RispostaBox::Ok;
-  }
-};
-class SuonoMuto : public ISuono {
- public:
-  bool Riproduci(const QString&, ModoSuono) override { return true; }
-  void FermaTutto() override {}
-};
 
 const char* const kCall[] = {"DL", "I",  "K",  "JA", "UA", "F",  "G",
                              "EA", "OH", "SM", "VK", "PY", "LU", "ZS"};
@@ -55,11 +45,7 @@ struct Banco {
   FabbricaPorteFinte porte;
   std::unique_ptr<Contest> principale;
 
-  explicit Banco(int righe)
-      : dir((qEnvironmentVariable("QUORVEL_BENCH_DIR").isEmpty()
-                 ? QDir::currentPath()
-                 : qEnvironmentVariable("QUORVEL_BENCH_DIR")) +
-            "/bench-finestra-XXXXXX") {
+  explicit Banco(int righe) : dir(CartellaBench("finestra")) {
     const QString base = dir.path();
     QDir().mkpath(base + "/Database");
     QDir().mkpath(base + "/GridLayout");
@@ -101,6 +87,23 @@ struct Banco {
     principale = std::make_unique<Contest>(*app, porte);
     return principale->ApriLog();
   }
+  // Closes the log and lets its windows go.
+  void Chiudi() {
+    principale->Chiudi();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // Each round opens the log (timed; `senzaTabelle`: the reference tables are
+  // dropped first, so that it reads them again) and closes it (not timed).
+  void Aperture(benchmark::State& state, bool senzaTabelle) {
+    for (auto _ : state) {
+      if (senzaTabelle) g.riferimenti.reset();
+      if (!Apri()) state.SkipWithError("log not opened");
+      benchmark::DoNotOptimize(principale->FinestraLog());
+      state.PauseTiming();
+      Chiudi();
+      state.ResumeTiming();
+    }
+  }
 };
 
 void Invio(QLineEdit* casella) {
@@ -111,31 +114,15 @@ void Invio(QLineEdit* casella) {
 // The first log of a run also reads the reference tables into memory.
 void BM_PrimaApertura(benchmark::State& state) {
   Banco banco(10001);
-  for (auto _ : state) {
-    banco.g.riferimenti.reset();
-    if (!banco.Apri()) state.SkipWithError("log not opened");
-    benchmark::DoNotOptimize(banco.principale->FinestraLog());
-    state.PauseTiming();
-    banco.principale->Chiudi();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
-  }
+  banco.Aperture(state, true);
 }
 BENCHMARK(BM_PrimaApertura)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_Riapertura(benchmark::State& state) {
   Banco banco(10001);
   banco.Apri();
-  banco.principale->Chiudi();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  for (auto _ : state) {
-    if (!banco.Apri()) state.SkipWithError("log not opened");
-    benchmark::DoNotOptimize(banco.principale->FinestraLog());
-    state.PauseTiming();
-    banco.principale->Chiudi();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
-  }
+  banco.Chiudi();
+  banco.Aperture(state, false);
 }
 BENCHMARK(BM_Riapertura)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -175,11 +162,4 @@ BENCHMARK(BM_InvioFinoAlDisco)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return EseguiBenchmark<QApplication>(argc, argv); }

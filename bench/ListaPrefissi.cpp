@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/AmbienteBench.h"
 #include "core/base/Globali.h"
 #include "core/base/Percorsi.h"
 #include "core/db/Database.h"
@@ -25,7 +26,6 @@
 #include "core/riferimenti/CaricaParametriContest.h"
 #include "core/riferimenti/CercaPrefisso.h"
 #include "core/riferimenti/DatabaseRiferimento.h"
-#include "core/riferimenti/FilePaesi.h"
 #include "core/riferimenti/TabelleRiferimento.h"
 
 namespace {
@@ -49,11 +49,7 @@ struct LogPieno {
     QString e;
     g.contest.CodiceContest = "Cqww";
     if (!CaricaParametriContest(g, Programma(), &e)) qFatal("%s", qPrintable(e));
-    RiferimentiCompilati r;
-    if (!LeggiFilePaesi(QStringLiteral(QUORVEL_FILE_PAESI), {}, &r, &e))
-      qFatal("%s", qPrintable(e));
-    auto tabelle = std::make_shared<TabelleRiferimento>();
-    tabelle->Imposta(r.prefissi, r.generale, r.puntatori);
+    const auto tabelle = TabellePaesi();
     QStringList calls;
     {
       CheckPartial cp;
@@ -218,11 +214,4 @@ BENCHMARK_CAPTURE(ListaRiempita, CheckPartial_IK0, "IK0", 5)->Unit(benchmark::kM
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return EseguiBenchmark<QApplication>(argc, argv); }

@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "bench/AmbienteBench.h"
+#include "bench/FintiMuti.h"
 #include "core/base/Globali.h"
 #include "core/base/Percorsi.h"
 #include "core/db/Database.h"
@@ -23,40 +25,16 @@
 
 namespace {
 
-QString CartellaBench() {
-  const QString d = qEnvironmentVariable("QUORVEL_BENCH_DIR");
-  return (d.isEmpty() ? QDir::currentPath() : d) + QStringLiteral("/bench-liste-XXXXXX");
-}
-
-class Messaggi : public IMessaggi, public IMessaggiNumerati {
- public:
-  RispostaBox Mostra(TipoBox, const QString&, const QString& testo, BottoniBox) override {
-    ultimo = testo;
-    return RispostaBox::Ok;
-  }
-  void MostraMessaggio(int codice, int) override { numero = codice; }
-  QString ultimo;
-  int numero = 0;
-};
-
-class Avanzamento : public IAvanzamento {
- public:
-  void ImpostaTitolo(const QString&) override {}
-  void ImpostaEtichetta(const QString&) override {}
-  void ImpostaIntervallo(int, int) override {}
-  void ImpostaValore(int) override {}
-  void Cedi() override {}
-};
-
 // A Wpx log as the saves leave it: six bands, two modes, some dupes, a
 // deleted and a reserved row now and then.
 struct LogPieno {
-  QTemporaryDir dir{CartellaBench()};
+  QTemporaryDir dir{CartellaBench("liste")};
   Percorsi percorsi{dir.path()};
   std::unique_ptr<db::Database> db;
   Globali g;
-  Messaggi messaggi;
-  Avanzamento avanzamento;
+  MessaggiMuti messaggi;
+  MessaggiNumeratiMuti numerati;
+  AvanzamentoMuto avanzamento;
 
   LogPieno() {
     for (const char* c : {"Database", "Esporta"}) QDir(dir.path()).mkpath(c);
@@ -112,9 +90,9 @@ struct LogPieno {
 void Lista(benchmark::State& state) {
   LogPieno l;
   const int voce = static_cast<int>(state.range(0));
-  ContestoLista c{l.g, l.percorsi, l.messaggi, l.messaggi, l.avanzamento, LogMemoria::Righe};
+  ContestoLista c{l.g, l.percorsi, l.messaggi, l.numerati, l.avanzamento, LogMemoria::Righe};
   for (auto _ : state) {
-    if (!ProcedureLista()[voce](c, QStringLiteral("Testo")) || l.messaggi.numero != 0) {
+    if (!ProcedureLista()[voce](c, QStringLiteral("Testo")) || l.numerati.ultimo != 0) {
       state.SkipWithError("lista non scritta");
       return;
     }
@@ -149,11 +127,4 @@ BENCHMARK(StampaNaturalePdf)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM", "offscreen").toUtf8());
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return EseguiBenchmark<QApplication>(argc, argv); }

@@ -14,6 +14,8 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/AmbienteBench.h"
+#include "bench/FintiMuti.h"
 #include "devices/LineaRegistrata.h"
 #include "devices/ManipolatoreCw.h"
 #include "devices/SuonoSdl.h"
@@ -22,18 +24,6 @@ namespace {
 
 // 50 characters of a contest QSO.
 const QString kTesto = QStringLiteral("CQ TEST IK0XYZ IK0XYZ TEST DL1ABC 5NN 042 TU QRZ?");
-
-class MessaggiMuti : public IMessaggi {
- public:
-  RispostaBox Mostra(TipoBox, const QString&, const QString&, BottoniBox) override {
-    return RispostaBox::Ok;
-  }
-};
-class SuonoMuto : public ISuono {
- public:
-  bool Riproduci(const QString&, ModoSuono) override { return true; }
-  void FermaTutto() override {}
-};
 
 // Ideal DTR edges, in ms from the start: on, off, on, off...
 std::vector<qint64> FrontiIdeali(const StatoTrasmissione& t, int velocita) {
@@ -132,11 +122,4 @@ BENCHMARK(BM_FrontiDtr400ConTono)->Unit(benchmark::kSecond)->Iterations(1)->UseR
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return EseguiBenchmark<QCoreApplication>(argc, argv); }

@@ -10,15 +10,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
+#include "bench/AmbienteBench.h"
+#include "bench/FintiMuti.h"
 #include "core/base/Globali.h"
 #include "core/base/Percorsi.h"
 #include "core/db/Database.h"
@@ -26,9 +28,7 @@
 #include "core/log/RegistraQso.h"
 #include "core/log/TabellaQso.h"
 #include "core/riferimenti/CaricaParametriContest.h"
-#include "core/riferimenti/FilePaesi.h"
 #include "core/riferimenti/RicercaRiferimenti.h"
-#include "core/riferimenti/TabelleRiferimento.h"
 #include "core/riferimenti/TrattiContest.h"
 #include "scoring/AiutiPunti.h"
 #include "scoring/Distretti.h"
@@ -41,47 +41,11 @@
 
 namespace {
 
-QString CartellaBench() {
-  const QString d = qEnvironmentVariable("QUORVEL_BENCH_DIR");
-  return (d.isEmpty() ? QDir::currentPath() : d) + QStringLiteral("/bench-ricalcolo-XXXXXX");
-}
-
-class Riga : public IRigaImmissione {
- public:
-  QString Testo(Casella c) const override { return m_testi[static_cast<int>(c)]; }
-  void ImpostaTesto(Casella c, const QString& t) override { m_testi[static_cast<int>(c)] = t; }
-  void Fuoco(Casella) override {}
-  void Seleziona(Casella, int, int) override {}
-  void ImpostaTotaleMoltiplicatori(const QString&) override {}
-  void ImpostaTotalePunti(const QString&) override {}
-  void ImpostaProssimoQso(const QString&) override {}
-  void ImpostaPannelloOre(const QString&) override {}
-  void PremiUltimo() override {}
-  void DisabilitaImmissione() override {}
-  void MostraMoltLavorati() override {}
-  void DisabilitaImporta() override {}
-  void ChiudiGriglia() override {}
-  void RiapriGriglia() override {}
-
- private:
-  QString m_testi[3];
-};
-
-class Messaggi : public IMessaggiNumerati {
- public:
-  void MostraMessaggio(int codice, int) override { ultimo = codice; }
-  int ultimo = 0;
-};
-
 // Times each pass by the captions the run shows as it enters it.
-class Avanzamento : public IAvanzamento {
+class Avanzamento : public AvanzamentoMuto {
  public:
   using Orologio = std::chrono::steady_clock;
-  void ImpostaTitolo(const QString&) override {}
   void ImpostaEtichetta(const QString& t) override { Chiudi(t); }
-  void ImpostaIntervallo(int, int) override {}
-  void ImpostaValore(int) override {}
-  void Cedi() override {}
   void Mostra() override { m_passo.clear(), m_inizio = Orologio::now(); }
   void Chiudi() override { Chiudi(QString()); }
   std::map<QString, double> ms;  // summed over the runs
@@ -101,29 +65,6 @@ class Avanzamento : public IAvanzamento {
 struct Qso {
   QString call, zona, banda, modo;
 };
-
-// The real country file; calls drawn from the check-partial list, some of
-// them more than once.
-std::shared_ptr<TabelleRiferimento> Tabelle() {
-  RiferimentiCompilati r;
-  QString errore;
-  if (!LeggiFilePaesi(QStringLiteral(QUORVEL_FILE_PAESI), {}, &r, &errore))
-    qFatal("%s", qPrintable(errore));
-  auto t = std::make_shared<TabelleRiferimento>();
-  t->Imposta(r.prefissi, r.generale, r.puntatori);
-  return t;
-}
-
-QStringList Nominativi() {
-  QFile scp(QStringLiteral(QUORVEL_MASTER_SCP));
-  if (!scp.open(QIODevice::ReadOnly)) qFatal("MASTER.SCP");
-  QStringList calls;
-  for (const QByteArray& riga : scp.readAll().split('\n')) {
-    const QString n = QString::fromLatin1(riga).trimmed();
-    if (!n.isEmpty() && !n.startsWith('#')) calls << n;
-  }
-  return calls;
-}
 
 // What each QSO sends, from the call and a random source.
 using Cambio = QString (*)(QRandomGenerator& rng, const QString& call);
@@ -149,8 +90,9 @@ QString LocatorCasuale(QRandomGenerator& rng, const QString&) {
   return l;
 }
 
+// Calls drawn from the check-partial list, some of them more than once.
 std::vector<Qso> Qsos(Cambio cambio = ZonaCq) {
-  const QStringList calls = Nominativi();
+  const QStringList calls = NominativiScp();
   QRandomGenerator rng(42);
   const char* bande[] = {"10m", "15m", "20m", "40m", "80m", "160m"};
   std::vector<Qso> q;
@@ -162,13 +104,13 @@ std::vector<Qso> Qsos(Cambio cambio = ZonaCq) {
 }
 
 struct Stazione {
-  QTemporaryDir dir{CartellaBench()};
+  QTemporaryDir dir{CartellaBench("ricalcolo")};
   Percorsi percorsi{dir.path()};
   std::unique_ptr<db::Database> db;
   std::unique_ptr<db::Recordset> rs;
   Globali g;
-  Riga riga;
-  Messaggi messaggi;
+  RigaMuta riga;
+  MessaggiNumeratiMuti messaggi;
   RicercaRiferimenti ricerca{g};
   OrologioSistema orologio;
   Avanzamento avanzamento;
@@ -181,7 +123,7 @@ struct Stazione {
     const QString tabella = "TEST2005_" + codice + "_" + QLatin1String(Tratti(codice).famiglia);
     CreaTabellaQso(*db, tabella);
     rs = db->ApriTabella(tabella, &e);
-    g.riferimenti = Tabelle();
+    g.riferimenti = TabellePaesi();
     g.stazione.MioNominativo = mio;
     g.stazione.MioLocator = "JN61FV";
     g.contest.CodiceContest = codice;
@@ -200,6 +142,28 @@ struct Stazione {
     return RegistraQso(c) == EsitoRegistrazione::Registrato;
   }
 };
+
+// The timed runs, one whole recalculation each (a contest's own procedure, or
+// the dispatcher, which fails for a contest it has none for); a run that fails
+// or ends without its closing message stops the benchmark (false).
+template <typename Ricalcola>
+bool RicalcolaAOgniGiro(benchmark::State& state, Stazione& s, Ricalcola ricalcola) {
+  for (auto _ : state) {
+    ContestoRicalcolo c{s.g,    s.percorsi, *s.db,         *s.rs,
+                        s.riga, s.messaggi, s.avanzamento, s.ricerca};
+    bool eseguito = true;
+    if constexpr (std::is_void_v<std::invoke_result_t<Ricalcola&, ContestoRicalcolo&>>)
+      ricalcola(c);
+    else
+      eseguito = ricalcola(c);
+    if (!eseguito || (s.messaggi.ultimo != 8 && s.messaggi.ultimo != 19)) {
+      state.SkipWithError("ricalcolo non riuscito");
+      return false;
+    }
+  }
+  state.counters["qso"] = s.rs->RecordCount();
+  return true;
+}
 
 void RegistraOgniQsoDelLog(benchmark::State& state) {
   Stazione s;
@@ -249,16 +213,7 @@ void RicalcolaLogPieno(benchmark::State& state, const QString& codice, const QSt
     state.SkipWithError("log incompleto");
     return;
   }
-  for (auto _ : state) {
-    ContestoRicalcolo c{s.g,    s.percorsi, *s.db,         *s.rs,
-                        s.riga, s.messaggi, s.avanzamento, s.ricerca};
-    ricalcola(c);
-    if (s.messaggi.ultimo != 8 && s.messaggi.ultimo != 19) {
-      state.SkipWithError("ricalcolo non riuscito");
-      return;
-    }
-  }
-  state.counters["qso"] = s.rs->RecordCount();
+  if (!RicalcolaAOgniGiro(state, s, ricalcola)) return;
   state.counters["rifiutati"] = rifiutati;
 }
 
@@ -297,7 +252,7 @@ void RiempiLog(Stazione& s, const QStringList& domestici, bool numerico) {
   const int voci = s.g.contest.NumeroCambi;
   if (voci == 0) qFatal("lista dei cambi vuota");
   QStringList casa, altri;
-  for (const QString& n : Nominativi()) {
+  for (const QString& n : NominativiScp()) {
     bool d = false;
     for (const QString& p : domestici) d = d || n.startsWith(p);
     (d ? casa : altri) << n;
@@ -332,16 +287,7 @@ void RicalcolaNazionale(benchmark::State& state, const char* codice, ProceduraRi
                         QStringList domestici, bool numerico) {
   Stazione s{QLatin1String(codice)};
   RiempiLog(s, domestici, numerico);
-  for (auto _ : state) {
-    ContestoRicalcolo c{s.g,    s.percorsi, *s.db,         *s.rs,
-                        s.riga, s.messaggi, s.avanzamento, s.ricerca};
-    ricalcola(c);
-    if (s.messaggi.ultimo != 8 && s.messaggi.ultimo != 19) {
-      state.SkipWithError("ricalcolo non riuscito");
-      return;
-    }
-  }
-  state.counters["qso"] = s.rs->RecordCount();
+  if (!RicalcolaAOgniGiro(state, s, ricalcola)) return;
   state.counters["molt"] = s.g.log.TotaleMoltiplicatori;
 }
 BENCHMARK_CAPTURE(RicalcolaNazionale, Arrl, "Arrl", RicalcolaArrl,
@@ -356,7 +302,6 @@ BENCHMARK_CAPTURE(RicalcolaNazionale, Ja, "Ja", RicalcolaJa, QStringList{"JA", "
                   true)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
-
 
 // The exchange each contest's rules want from the station worked: a district
 // of the list from its home stations, a serial or a zone from the rest.
@@ -395,15 +340,7 @@ void RicalcolaLogPienoContest(benchmark::State& state, const char* codice) {
       }
     t.Conferma();
   }
-  for (auto _ : state) {
-    ContestoRicalcolo ctx{s.g,    s.percorsi, *s.db,         *s.rs,
-                          s.riga, s.messaggi, s.avanzamento, s.ricerca};
-    if (!RicalcolaContest(ctx) || (s.messaggi.ultimo != 8 && s.messaggi.ultimo != 19)) {
-      state.SkipWithError("ricalcolo non riuscito");
-      return;
-    }
-  }
-  state.counters["qso"] = s.rs->RecordCount();
+  if (!RicalcolaAOgniGiro(state, s, RicalcolaContest)) return;
   // Where the time goes, per run.
   const struct {
     const char* contatore;

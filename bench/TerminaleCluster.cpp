@@ -10,16 +10,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
 #include <type_traits>
 
+#include "bench/AmbienteBench.h"
+#include "bench/FintiMuti.h"
 #include "core/base/Globali.h"
 #include "core/base/Interfacce.h"
 #include "core/riferimenti/CercaPrefisso.h"
-#include "core/riferimenti/FilePaesi.h"
 #include "core/riferimenti/TabelleRiferimento.h"
 #include "devices/CasellaClusterMemoria.h"
 #include "devices/RicavaBandaModo.h"
@@ -30,16 +30,6 @@ namespace {
 
 constexpr int kRigheSpot = 10000;
 
-class SuonoMuto : public ISuono {
- public:
-  bool Riproduci(const QString&, ModoSuono) override {
-    ++suonati;
-    return true;
-  }
-  void FermaTutto() override {}
-  long suonati = 0;
-};
-
 struct Sessione {
   Globali g;
   std::vector<QString> blocchi;  // as the port delivers them
@@ -49,20 +39,9 @@ Sessione& Prepara() {
   static Sessione s = [] {
     Sessione s;
     Globali& g = s.g;
-    RiferimentiCompilati r;
-    QString errore;
-    if (!LeggiFilePaesi(QStringLiteral(QUORVEL_FILE_PAESI), {}, &r, &errore))
-      qFatal("%s", qPrintable(errore));
-    auto tabelle = std::make_shared<TabelleRiferimento>();
-    tabelle->Imposta(r.prefissi, r.generale, r.puntatori);
+    const auto tabelle = TabellePaesi();
     g.riferimenti = tabelle;
-    QFile scp(QStringLiteral(QUORVEL_MASTER_SCP));
-    if (!scp.open(QIODevice::ReadOnly)) qFatal("MASTER.SCP");
-    QStringList calls;
-    for (const QByteArray& riga : scp.readAll().split('\n')) {
-      const QString n = QString::fromLatin1(riga).trimmed();
-      if (!n.isEmpty() && !n.startsWith('#')) calls << n;
-    }
+    const QStringList calls = NominativiScp();
     g.stazione.MioNominativo = "IK0XYZ";
     g.contest.CodiceContest = "Cqww";
 
@@ -168,12 +147,4 @@ BENCHMARK(BM_TerminaleCluster_CasellaDellaFinestra)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_TerminaleCluster_FinestraConUnQsoOgni100Righe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TerminaleCluster_FinestraConIlSuono)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return EseguiBenchmark<QApplication>(argc, argv); }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "devices/IFinestraTrasmissione.h"
+#include "devices/PassiMessaggio.h"
 #include "devices/PortaSeriale.h"
 
 #ifdef Q_OS_LINUX
@@ -232,9 +233,7 @@ EsitoCw ManipolatoreCw::TrasmettiCw(const OpzioniCw& opzioni) {
   m.orologio = m_orologio;
   m.interrompi = &t.InterrompiTrasmissione;
 
-  const bool cluster = m_portaCluster && m_portaCluster->Aperta();
-  if (cluster) m_portaCluster->ImpostaSogliaRicezione(0);
-  if (m_finestra) m_finestra->FermaOrologioStato();
+  InizioMessaggio(m_portaCluster, m_finestra);
 
   std::shared_ptr<ILineaTasto> linea = m_lineaPropria;
   EsitoCw esito = EsitoCw::Finito;
@@ -258,18 +257,10 @@ EsitoCw ManipolatoreCw::TrasmettiCw(const OpzioniCw& opzioni) {
 
   for (QString& e : t.BufferMorse) e.clear();
   t.InTrasmissione = false;
-  if (m_finestra) m_finestra->AvviaOrologioStato();
-  if (m_portaCluster && m_portaCluster->Aperta()) {
-    m_portaCluster->ImpostaSogliaRicezione(1);
-    m_portaCluster->Scrivi(QStringLiteral("\r"));
-  }
-  if (esito == EsitoCw::ErroreLinea) {
-    const QString testo = QStringLiteral("Trasmissione CW interrotta.\r") + errore;
-    if (m_segnala)
-      m_segnala(testo);
-    else
-      m_messaggi.Mostra(TipoBox::Errore, QStringLiteral("Quorvel"), testo);
-  }
+  FineMessaggio(m_portaCluster, m_finestra);
+  if (esito == EsitoCw::ErroreLinea)
+    SegnalaInterruzione(m_segnala, m_messaggi,
+                        QStringLiteral("Trasmissione CW interrotta.\r") + errore);
   return esito;
 }
 

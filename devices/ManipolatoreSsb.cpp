@@ -2,6 +2,7 @@
 
 #include "core/messaggi/Messaggi.h"
 #include "devices/IFinestraTrasmissione.h"
+#include "devices/PassiMessaggio.h"
 #include "devices/PortaSeriale.h"
 
 namespace {
@@ -46,8 +47,7 @@ bool ManipolatoreSsb::RiproduciConPtt(const QString& percorso) {
   StatoTrasmissione& t = m_g.trasmissione;
   t.InTrasmissione = true;
   t.InterrompiTrasmissione = false;
-  if (m_portaCluster && m_portaCluster->Aperta()) m_portaCluster->ImpostaSogliaRicezione(0);
-  if (m_finestra) m_finestra->FermaOrologioStato();
+  InizioMessaggio(m_portaCluster, m_finestra);
 
   QString errore;
   // A port that is not open (no PTT port: the transceiver's VOX) takes the
@@ -63,19 +63,11 @@ bool ManipolatoreSsb::RiproduciConPtt(const QString& percorso) {
   }
 
   t.InTrasmissione = false;
-  if (m_finestra) m_finestra->AvviaOrologioStato();
-  if (m_portaCluster && m_portaCluster->Aperta()) {
-    m_portaCluster->ImpostaSogliaRicezione(1);
-    m_portaCluster->Scrivi(QStringLiteral("\r"));
-  }
-  if (!ptt) {
-    const QString testo =
-        QStringLiteral("Messaggio vocale interrotto: il PTT non risponde.\r") + errore;
-    if (m_segnala)
-      m_segnala(testo);
-    else
-      m_messaggi.Mostra(TipoBox::Errore, QStringLiteral("Quorvel"), testo);
-  }
+  FineMessaggio(m_portaCluster, m_finestra);
+  if (!ptt)
+    SegnalaInterruzione(
+        m_segnala, m_messaggi,
+        QStringLiteral("Messaggio vocale interrotto: il PTT non risponde.\r") + errore);
   return ptt;
 }
 

@@ -73,27 +73,11 @@ QString NumeroCw(int numero, const Configurazione& c) {
 }
 
 QString CambioCw(const QString& modello, int numero, const Configurazione& c) {
-  const QString n = NumeroCw(numero, c);
-  QString testo;
-  for (QChar ch : modello) {
-    if (ch == u'#')
-      testo += n;
-    else
-      testo += ch;
-  }
-  return testo;
+  return QString(modello).replace(u'#', NumeroCw(numero, c));
 }
 
 QString CambioTastoCw(const QString& modello, int numero) {
-  const QString n = ' ' + QString::number(numero).rightJustified(3, u'0');
-  QString testo;
-  for (QChar ch : modello) {
-    if (ch == u'#')
-      testo += n;
-    else
-      testo += ch;
-  }
-  return testo;
+  return QString(modello).replace(u'#', ' ' + QString::number(numero).rightJustified(3, u'0'));
 }
 
 void ComponiCambioCw(Globali& g, const QString& nominativoDigitato) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/FintiMuti.h"
 #include "core/base/Globali.h"
 #include "core/db/Database.h"
 #include "core/db/Recordset.h"
@@ -25,44 +26,13 @@ namespace fuzz {
   std::abort();
 }
 
-class Riga : public IRigaImmissione {
+// A progress bar that may never leave its range.
+class AvanzamentoControllato : public AvanzamentoMuto {
  public:
-  QString Testo(Casella) const override { return {}; }
-  void ImpostaTesto(Casella, const QString&) override {}
-  void Fuoco(Casella) override {}
-  void Seleziona(Casella, int, int) override {}
-  void ImpostaTotaleMoltiplicatori(const QString&) override {}
-  void ImpostaTotalePunti(const QString&) override {}
-  void ImpostaProssimoQso(const QString&) override {}
-  void ImpostaPannelloOre(const QString&) override {}
-  void PremiUltimo() override {}
-  void DisabilitaImmissione() override {}
-  void MostraMoltLavorati() override {}
-  void DisabilitaImporta() override {}
-  void ChiudiGriglia() override { ++chiusa; }
-  void RiapriGriglia() override { --chiusa; }
-  int chiusa = 0;
-};
-
-class Messaggi : public IMessaggiNumerati {
- public:
-  void MostraMessaggio(int codice, int numero) override {
-    ++quanti;
-    ultimo = codice;
-    this->numero = numero;
-  }
-  int quanti = 0, ultimo = 0, numero = 0;
-};
-
-class Avanzamento : public IAvanzamento {
- public:
-  void ImpostaTitolo(const QString&) override {}
-  void ImpostaEtichetta(const QString&) override {}
   void ImpostaIntervallo(int, int massimo) override { this->massimo = massimo; }
   void ImpostaValore(int v) override {
     if (v < 0 || v > massimo) Errore("barra fuori dal suo intervallo");
   }
-  void Cedi() override {}
   int massimo = 0;
 };
 
@@ -88,9 +58,9 @@ struct Log {
   void Prova(const uint8_t* dati, size_t n, Importa importa) {
     QByteArray byte(reinterpret_cast<const char*>(dati), static_cast<qsizetype>(n));
     QBuffer file(&byte);
-    Riga riga;
-    Messaggi messaggi;
-    Avanzamento avanzamento;
+    RigaMuta riga;
+    MessaggiNumeratiMuti messaggi;
+    AvanzamentoControllato avanzamento;
     ContestoImportazione c{g, *rs, riga, messaggi, avanzamento};
     QString errore;
     const EsitoImportazione esito = importa(c, file, &errore);

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bench/FintiMuti.h"
 #include "core/base/Codifica.h"
 #include "core/base/Globali.h"
 #include "core/base/Interfacce.h"
@@ -19,12 +20,6 @@
 #include "devices/CasellaClusterMemoria.h"
 
 namespace {
-
-class SuonoMuto : public ISuono {
- public:
-  bool Riproduci(const QString&, ModoSuono) override { return true; }
-  void FermaTutto() override {}
-};
 
 Globali& Stato() {
   static Globali* g = [] {

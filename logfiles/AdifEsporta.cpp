@@ -48,16 +48,15 @@ bool Esporta(ContestoAdif& ca, Variante v, const QString& cambio, const QString&
   const QString nomeFile = v == Variante::Adif ? NomeFileAdif(g) : NomeFileLogger;
   int fermo = 0;
   QsoLog q;
+  QDate data;
+  QTime ora;
   DatiPaese paese;
   QString r;
   for (int p = 0; p < righe.Righe(); ++p) {
     if (!righe.Leggi(p, q)) continue;
     c.avanzamento.ImpostaValore(q.id);
-    const auto data = LeggiDataQso(q.data);
-    const auto ora = LeggiOraQso(q.ora);
-    if (!data || !ora) {
+    if (!DataOraDaEsportare(q, data, ora, errore)) {
       c.avanzamento.Chiudi();
-      if (errore) *errore = ErroreDataOra(q.id);
       return false;
     }
     paese.Svuota();
@@ -69,12 +68,12 @@ bool Esporta(ContestoAdif& ca, Variante v, const QString& cambio, const QString&
     r.clear();
     r += CampoAdif(QStringLiteral("CALL"), q.nominativo) + ' ';
     r += QLatin1String("<QSO_DATE:8:D>");
-    AggiungiNumero(r, data->year(), 4);
-    AggiungiNumero(r, data->month(), 2);
-    AggiungiNumero(r, data->day(), 2);
+    AggiungiNumero(r, data.year(), 4);
+    AggiungiNumero(r, data.month(), 2);
+    AggiungiNumero(r, data.day(), 2);
     r += QLatin1String(" <TIME_ON:6>");
-    AggiungiNumero(r, ora->hour(), 2);
-    AggiungiNumero(r, ora->minute(), 2);
+    AggiungiNumero(r, ora.hour(), 2);
+    AggiungiNumero(r, ora.minute(), 2);
     r += QLatin1String("00 ");
     r += CampoAdif(QStringLiteral("MODE"), q.modo) + ' ';
     r += CampoAdif(QStringLiteral("BAND"), q.banda.toUpper()) + ' ';

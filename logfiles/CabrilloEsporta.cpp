@@ -146,16 +146,9 @@ bool EsportaCabrillo(ContestoEsportazione& c, IRigaImmissione& riga, const Intes
   for (int p = 0; p < righe.Righe(); ++p) {
     c.avanzamento.ImpostaValore(righe.Id(p));
     if (!righe.Leggi(p, q)) continue;
-    const auto data = LeggiDataQso(q.data);
-    const auto ora = LeggiOraQso(q.ora);
-    if (!data || !ora) {
-      if (errore) *errore = ErroreDataOra(q.id);
-      return fine(false);
-    }
+    if (!DataOraDaEsportare(q, d.data, d.ora, errore)) return fine(false);
     d.frequenza = FrequenzaCabrillo(g.configurazione, q.modo, q.banda);
     d.modo = q.modo;
-    d.data = *data;
-    d.ora = *ora;
     d.rstInviato = q.rstInviato;
     d.id = q.id;
     d.nominativo = q.nominativo;

@@ -5,6 +5,7 @@
 
 #include "core/base/Codifica.h"
 #include "core/base/FileIntero.h"
+#include "logfiles/RigheLog.h"
 
 void TestoEsportato::Riga(const QString& testo) {
   m_byte += AWindows1252(testo);
@@ -30,9 +31,18 @@ bool ScriviEsportazione(const QString& percorso, const QByteArray& byte, QString
   return true;
 }
 
-QString ErroreDataOra(int id) {
-  return QStringLiteral(
-             "Il QSO n° %1 ha una data o un'ora non valida: correggerla e ripetere "
-             "l'esportazione. Nessun file è stato scritto.")
-      .arg(id);
+bool DataOraDaEsportare(const QsoLog& qso, QDate& data, QTime& ora, QString* errore) {
+  const auto d = LeggiDataQso(qso.data);
+  const auto o = LeggiOraQso(qso.ora);
+  if (d && o) {
+    data = *d;
+    ora = *o;
+    return true;
+  }
+  if (errore)
+    *errore = QStringLiteral(
+                  "Il QSO n° %1 ha una data o un'ora non valida: correggerla e ripetere "
+                  "l'esportazione. Nessun file è stato scritto.")
+                  .arg(qso.id);
+  return false;
 }

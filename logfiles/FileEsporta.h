@@ -12,6 +12,9 @@
 #include "core/base/Percorsi.h"
 #include "core/messaggi/IMessaggiNumerati.h"
 
+class QDate;
+class QTime;
+struct QsoLog;
 namespace db {
 class Recordset;
 }
@@ -42,5 +45,6 @@ QString PercorsoEsporta(const Percorsi& percorsi, const QString& nome);
 // Writes the file whole; false with the reason.
 bool ScriviEsportazione(const QString& percorso, const QByteArray& byte, QString* errore);
 
-// The reason given when a row's date or time cannot be read.
-QString ErroreDataOra(int id);
+// The date and time of a row, read for its line of an export; false, with
+// the reason, when either cannot be read (the export then writes no file).
+bool DataOraDaEsportare(const QsoLog& qso, QDate& data, QTime& ora, QString* errore);

@@ -70,17 +70,16 @@ bool EsportaK1ea(ContestoEsportazione& c, QString* errore) {
   TestoEsportato f;
   f.Riserva(qsizetype(righe.Righe()) * 86);
   QsoLog q;
+  QDate data;
+  QTime ora;
   for (int p = 0; p < righe.Righe(); ++p) {
     if (!righe.Leggi(p, q)) continue;
     c.avanzamento.ImpostaValore(q.id);
-    const auto data = LeggiDataQso(q.data);
-    const auto ora = LeggiOraQso(q.ora);
-    if (!data || !ora) {
+    if (!DataOraDaEsportare(q, data, ora, errore)) {
       c.avanzamento.Chiudi();
-      if (errore) *errore = ErroreDataOra(q.id);
       return false;
     }
-    f.Riga(RigaK1ea(q, *data, *ora));
+    f.Riga(RigaK1ea(q, data, ora));
   }
   const bool ok =
       ScriviEsportazione(PercorsoEsporta(c.percorsi, NomeFileK1ea(c.g)), f.Byte(), errore);

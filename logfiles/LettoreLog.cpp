@@ -80,21 +80,8 @@ std::unique_ptr<LettoreLog> LettoreLog::Apri(db::Database& db, const QString& ta
   l->m_st = db::Istruzione(db.Handle(), sql, errore);
   if (!l->m_st.Valida() || !l->m_st.Lega(parametri, errore)) return nullptr;
   l->m_parametri = parametri;
-  const auto indice = [&](const char* nome) { return l->IndiceCampo(QString::fromLatin1(nome)); };
-  CampiLog& c = l->m_campi;
-  c.id = indice("ID");
-  c.date = indice("Date");
-  c.time = indice("Time");
-  c.band = indice("Band");
-  c.mode = indice("Mode");
-  c.call = indice("Call");
-  c.rsts = indice("RSTs");
-  c.rstr = indice("RSTr");
-  c.change = indice("Change");
-  c.qth = indice("QTH");
-  c.mult = indice("Mult");
-  c.points = indice("Points");
-  if (!nomeSecondo.isEmpty()) c.secondo = l->IndiceCampo(nomeSecondo);
+  l->m_campi =
+      CampiLog::Di([&l](const QString& nome) { return l->IndiceCampo(nome); }, nomeSecondo);
   return l;
 }
 

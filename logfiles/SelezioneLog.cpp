@@ -5,20 +5,25 @@
 #include "core/log/TabellaQso.h"
 
 CampiLog CampiLog::Di(const db::Recordset& rs, const QString& nomeSecondo) {
+  return Di([&rs](const QString& nome) { return rs.IndiceCampo(nome); }, nomeSecondo);
+}
+
+CampiLog CampiLog::Di(const std::function<int(const QString& nome)>& indice,
+                      const QString& nomeSecondo) {
   CampiLog c;
-  c.id = rs.IndiceCampo(QStringLiteral("ID"));
-  c.date = rs.IndiceCampo(QStringLiteral("Date"));
-  c.time = rs.IndiceCampo(QStringLiteral("Time"));
-  c.band = rs.IndiceCampo(QStringLiteral("Band"));
-  c.mode = rs.IndiceCampo(QStringLiteral("Mode"));
-  c.call = rs.IndiceCampo(QStringLiteral("Call"));
-  c.rsts = rs.IndiceCampo(QStringLiteral("RSTs"));
-  c.rstr = rs.IndiceCampo(QStringLiteral("RSTr"));
-  c.change = rs.IndiceCampo(QStringLiteral("Change"));
-  c.qth = rs.IndiceCampo(QStringLiteral("QTH"));
-  c.mult = rs.IndiceCampo(QStringLiteral("Mult"));
-  c.points = rs.IndiceCampo(QStringLiteral("Points"));
-  if (!nomeSecondo.isEmpty()) c.secondo = rs.IndiceCampo(nomeSecondo);
+  c.id = indice(QStringLiteral("ID"));
+  c.date = indice(QStringLiteral("Date"));
+  c.time = indice(QStringLiteral("Time"));
+  c.band = indice(QStringLiteral("Band"));
+  c.mode = indice(QStringLiteral("Mode"));
+  c.call = indice(QStringLiteral("Call"));
+  c.rsts = indice(QStringLiteral("RSTs"));
+  c.rstr = indice(QStringLiteral("RSTr"));
+  c.change = indice(QStringLiteral("Change"));
+  c.qth = indice(QStringLiteral("QTH"));
+  c.mult = indice(QStringLiteral("Mult"));
+  c.points = indice(QStringLiteral("Points"));
+  if (!nomeSecondo.isEmpty()) c.secondo = indice(nomeSecondo);
   return c;
 }
 

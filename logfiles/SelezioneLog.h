@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "core/base/Percorsi.h"
@@ -35,6 +36,9 @@ struct CampiLog {
   int id = -1, date = -1, time = -1, band = -1, mode = -1, call = -1, rsts = -1, rstr = -1,
       change = -1, qth = -1, mult = -1, points = -1, secondo = -1;
   static CampiLog Di(const db::Recordset& rs, const QString& nomeSecondo = {});
+  // The same from anything that finds a field's position by its name.
+  static CampiLog Di(const std::function<int(const QString& nome)>& indice,
+                     const QString& nomeSecondo = {});
 };
 
 // The station database of `nominativo`, opened for one job.

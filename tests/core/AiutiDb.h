@@ -5,7 +5,10 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <memory>
+#include <vector>
 
 #include "core/db/Database.h"
 #include "core/db/Recordset.h"
@@ -52,6 +55,32 @@ inline int DanneggiaPagine(const QString& file, int quante) {
     ++fatte;
   }
   return fatte;
+}
+
+// The field names of a table's definition, in order.
+inline QStringList NomiCampi(const db::DefTabella& d) {
+  QStringList l;
+  for (const auto& c : d.campi) l << c.nome;
+  return l;
+}
+
+// Every row of a table, field by field (none, and a failure, when the file or
+// the table does not open).
+inline std::vector<QVariantList> RigheTabella(const QString& file, const QString& tabella) {
+  QString e;
+  std::vector<QVariantList> righe;
+  auto db = db::Database::Apri(file, &e);
+  EXPECT_TRUE(db) << e.toStdString();
+  if (!db) return righe;
+  auto rs = db->ApriDynaset(tabella, &e);
+  EXPECT_TRUE(rs) << e.toStdString();
+  if (!rs) return righe;
+  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+    QVariantList r;
+    for (int i = 0; i < rs->FieldCount(); ++i) r << rs->Valore(i);
+    righe.push_back(r);
+  }
+  return righe;
 }
 
 inline std::string S(const QString& s) { return s.toStdString(); }

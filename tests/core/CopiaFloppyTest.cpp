@@ -45,24 +45,6 @@ void CreaLog(const QString& file, const QString& tabella, int n) {
   }
 }
 
-// Every row of a table, field by field.
-std::vector<QVariantList> Righe(const QString& file, const QString& tabella) {
-  QString e;
-  auto db = db::Database::Apri(file, &e);
-  EXPECT_TRUE(db) << S(e);
-  std::vector<QVariantList> righe;
-  if (!db) return righe;
-  auto rs = db->ApriDynaset(tabella, &e);
-  EXPECT_TRUE(rs) << S(e);
-  if (!rs) return righe;
-  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-    QVariantList r;
-    for (int i = 0; i < rs->FieldCount(); ++i) r << rs->Valore(i);
-    righe.push_back(r);
-  }
-  return righe;
-}
-
 CopiaFloppy::Esito Esegui(CopiaFloppy& c, QString* errore) {
   while (!c.Finita()) {
     const auto esito = c.Avanza(errore);
@@ -80,9 +62,9 @@ TEST(CopiaFloppy, SuFloppyPortaTuttoLaTabellaEUnaSecondaVoltaFallisce) {
   QString e;
   auto c = CopiaFloppy::SuFloppy(pr.p, kCall, pr.Stazione(), "TEST2005_Cqww_HF");
   ASSERT_EQ(Esegui(c, &e), CopiaFloppy::Esito::Fatto) << S(e);
-  const auto righe = Righe(pr.Floppy(), "TEST2005_Cqww_HF");
+  const auto righe = RigheTabella(pr.Floppy(), "TEST2005_Cqww_HF");
   ASSERT_EQ(righe.size(), 3u);
-  EXPECT_EQ(righe, Righe(pr.Stazione(), "TEST2005_Cqww_HF"));
+  EXPECT_EQ(righe, RigheTabella(pr.Stazione(), "TEST2005_Cqww_HF"));
   EXPECT_FALSE(righe[1][CampoQso::Date].isValid()) << "an empty field stays without a value";
 
   // The floppy already holds the station database: the creation fails, again on Retry.
@@ -107,7 +89,7 @@ TEST(CopiaFloppy, RiprovaRipeteIlPassoFallito) {
   EXPECT_EQ(c.NumeroErrore(), ErroreCreaDatabase);
   QDir().mkpath(pr.c.Percorso() + "/a");  // the disk goes in (any case of the name)
   ASSERT_EQ(Esegui(c, &e), CopiaFloppy::Esito::Fatto) << S(e);
-  EXPECT_EQ(Righe(pr.c.Percorso() + "/a/" + kCall + ".mdb", "TEST2005_Cqww_HF").size(), 2u);
+  EXPECT_EQ(RigheTabella(pr.c.Percorso() + "/a/" + kCall + ".mdb", "TEST2005_Cqww_HF").size(), 2u);
 }
 
 TEST(CopiaFloppy, DaFloppyUnLogSenzaFamigliaDiventaHf) {
@@ -117,20 +99,21 @@ TEST(CopiaFloppy, DaFloppyUnLogSenzaFamigliaDiventaHf) {
   auto c = CopiaFloppy::DaFloppy(pr.p, kCall, pr.Floppy(), "OLD2001_Wpx");
   EXPECT_EQ(c.TabellaDestinazione(), "OLD2001_Wpx_HF");
   ASSERT_EQ(Esegui(c, &e), CopiaFloppy::Esito::Fatto) << S(e);
-  EXPECT_EQ(Righe(pr.Stazione(), "OLD2001_Wpx_HF"), Righe(pr.Floppy(), "OLD2001_Wpx"));
-  EXPECT_EQ(Righe(pr.Stazione(), "OLD2001_Wpx_HF").size(), 3u);
+  EXPECT_EQ(RigheTabella(pr.Stazione(), "OLD2001_Wpx_HF"),
+            RigheTabella(pr.Floppy(), "OLD2001_Wpx"));
+  EXPECT_EQ(RigheTabella(pr.Stazione(), "OLD2001_Wpx_HF").size(), 3u);
 }
 
 TEST(CopiaFloppy, DaFloppyUnNomeEsistenteNonCopiaNulla) {
   Programma pr;
   CreaLog(pr.Stazione(), "TEST2005_Cqww_HF", 1);
   CreaLog(pr.Floppy(), "test2005_cqww_hf", 3);
-  const auto prima = Righe(pr.Stazione(), "TEST2005_Cqww_HF");
+  const auto prima = RigheTabella(pr.Stazione(), "TEST2005_Cqww_HF");
   QString e;
   auto c = CopiaFloppy::DaFloppy(pr.p, kCall, pr.Floppy(), "test2005_cqww_hf");
   EXPECT_EQ(Esegui(c, &e), CopiaFloppy::Esito::TabellaEsistente);
   EXPECT_TRUE(c.Finita());
-  EXPECT_EQ(Righe(pr.Stazione(), "TEST2005_Cqww_HF"), prima);
+  EXPECT_EQ(RigheTabella(pr.Stazione(), "TEST2005_Cqww_HF"), prima);
 }
 
 TEST(CopiaFloppy, RigheCopiateTutteONessuna) {

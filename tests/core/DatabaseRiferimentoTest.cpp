@@ -11,12 +11,6 @@ using db::TipoCampo;
 
 namespace {
 
-QStringList NomiCampi(const db::DefTabella& d) {
-  QStringList l;
-  for (const auto& c : d.campi) l << c.nome;
-  return l;
-}
-
 TEST(DatabaseRiferimento, OgniLayoutConLaSuaChiaveId) {
   CartellaProva c;
   auto db = NuovoDb(c, "Service");

@@ -7,11 +7,6 @@
 using db::TipoCampo;
 
 namespace {
-QStringList NomiCampi(const db::DefTabella& d) {
-  QStringList l;
-  for (const auto& c : d.campi) l << c.nome;
-  return l;
-}
 const QStringList kComuni = {"ID",   "Date", "Time",   "Band", "Mode", "Call",
                              "RSTs", "RSTr", "Change", "QTH",  "Mult", "Points"};
 }  // namespace

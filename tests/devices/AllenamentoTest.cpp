@@ -12,6 +12,7 @@
 #include "devices/LineaRegistrata.h"
 #include "devices/ManipolatoreCw.h"
 #include "support/AscoltoCw.h"
+#include "support/ManipolatoreSuLinea.h"
 #include "support/Supporto.h"
 
 namespace {
@@ -78,37 +79,14 @@ TEST(Allenamento, ElencoDeiGruppi) {
   EXPECT_EQ(ElencoGruppi({}), "");
 }
 
-class InvioGruppi : public ::testing::Test {
+class InvioGruppi : public ::testing::Test, public ManipolatoreSuLinea {
  protected:
   InvioGruppi() {
     g.configurazione.ParametriCw[10] = 100;
     g.configurazione.ParametriCw[11] = 400;
-    cw.ImpostaOrologio(&orologio);
-    cw.ImpostaLinea(linea);
   }
   // Each message as copied from the line (a message starts with RTS on).
-  QStringList Messaggi() const {
-    QStringList testi;
-    std::vector<CambioLinea> m;
-    for (const CambioLinea& c : linea->Cambi()) {
-      if (c.linea == CambioLinea::Linea::Rts && c.livello && !m.empty()) {
-        testi << Decodifica(m);
-        m.clear();
-      }
-      m.push_back(c);
-    }
-    if (!m.empty()) testi << Decodifica(m);
-    return testi;
-  }
-
-  CartellaProva cartella;
-  Percorsi percorsi{cartella.Percorso()};
-  Globali g;
-  SuonoFinto suono;
-  MessaggiFinti messaggi;
-  OrologioTastoVirtuale orologio;
-  std::shared_ptr<LineaRegistrata> linea = std::make_shared<LineaRegistrata>(orologio);
-  ManipolatoreCw cw{g, percorsi, suono, messaggi};
+  QStringList Messaggi() const { return DecodificaMessaggi(linea->Cambi()); }
 };
 
 TEST_F(InvioGruppi, OgniGruppoUnMessaggioSeguitoDaUnoSpazio) {

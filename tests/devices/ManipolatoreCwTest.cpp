@@ -14,6 +14,7 @@
 #include "devices/ManipolatoreCw.h"
 #include "devices/PortaSerialeFinta.h"
 #include "support/AscoltoCw.h"
+#include "support/ManipolatoreSuLinea.h"
 #include "support/Supporto.h"
 
 namespace {
@@ -72,7 +73,7 @@ QString Diagramma(const std::vector<CambioLinea>& cambi) {
   return parti.join(' ');
 }
 
-class ManipolatoreCwTest : public ::testing::Test {
+class ManipolatoreCwTest : public ::testing::Test, public ManipolatoreSuLinea {
  protected:
   ManipolatoreCwTest() {
     g.configurazione.ParametriCw[10] = 100;
@@ -87,8 +88,6 @@ class ManipolatoreCwTest : public ::testing::Test {
     testi[12] = "5NN #";
     testi[13] = "CQ TEST";
     g.log.UltimoIdQso = 41;
-    cw.ImpostaOrologio(&orologio);
-    cw.ImpostaLinea(linea);
     cw.ImpostaPorte(nullptr, &cluster);
     cw.ImpostaFinestra(&finestra);
   }
@@ -96,16 +95,8 @@ class ManipolatoreCwTest : public ::testing::Test {
   EsitoCw Invia(const QString& testo) { return cw.Invia(testo); }
   QString Linea() const { return Diagramma(linea->Cambi()); }
 
-  CartellaProva cartella;
-  Percorsi percorsi{cartella.Percorso()};
-  Globali g;
-  SuonoFinto suono;
-  MessaggiFinti messaggi;
-  OrologioTastoVirtuale orologio;
-  std::shared_ptr<LineaRegistrata> linea = std::make_shared<LineaRegistrata>(orologio);
   PortaSerialeFinta cluster;
   FinestraFinta finestra{&cluster};
-  ManipolatoreCw cw{g, percorsi, suono, messaggi};
 };
 
 TEST_F(ManipolatoreCwTest, SchemaETempiDeiTesti) {

@@ -18,6 +18,7 @@
 #include "devices/Simulazione.h"
 #include "devices/SuonoSdl.h"
 #include "support/AscoltoCw.h"
+#include "support/ManipolatoreSuLinea.h"
 #include "support/Supporto.h"
 
 namespace {
@@ -53,22 +54,14 @@ struct Ascoltato {
 };
 Ascoltato PerMessaggio(const std::vector<CambioLinea>& cambi) {
   Ascoltato a;
-  std::vector<CambioLinea> messaggio;
-  auto chiudi = [&] {
-    if (messaggio.empty()) return;
+  for (const auto& messaggio : DividiMessaggi(cambi)) {
     a.testi << Decodifica(messaggio);
     a.punti.push_back(PuntoMs(messaggio));
-    messaggio.clear();
-  };
-  for (const CambioLinea& c : cambi) {
-    if (c.linea == CambioLinea::Linea::Rts && c.livello) chiudi();
-    messaggio.push_back(c);
   }
-  chiudi();
   return a;
 }
 
-class SimulazioneTest : public ::testing::Test {
+class SimulazioneTest : public ::testing::Test, public ManipolatoreSuLinea {
  protected:
   SimulazioneTest() {
     auto& c = g.configurazione;
@@ -84,8 +77,6 @@ class SimulazioneTest : public ::testing::Test {
     testi[13] = "CQ TEST";
     g.contest.CodiceContest = "Cqww";
     g.log.ModoImmissione = "Direct";
-    cw.ImpostaOrologio(&orologio);
-    cw.ImpostaLinea(linea);
     sim.Casuale().Semina(20051126);
     sim.ImpostaNominativoDigitato([this] { return digitato; });
     // The station's waits take time on the keying clock, so the line shows them.
@@ -124,14 +115,6 @@ class SimulazioneTest : public ::testing::Test {
   }
   qint64 PuntoA(int velocita) const { return 6000 / velocita; }
 
-  CartellaProva cartella;
-  Percorsi percorsi{cartella.Percorso()};
-  Globali g;
-  SuonoFinto suono;
-  MessaggiFinti messaggi;
-  OrologioTastoVirtuale orologio;
-  std::shared_ptr<LineaRegistrata> linea = std::make_shared<LineaRegistrata>(orologio);
-  ManipolatoreCw cw{g, percorsi, suono, messaggi};
   Simulazione sim{g, percorsi, cw};
   QString digitato;
   std::vector<int> attese;

@@ -8,19 +8,12 @@
 #include "core/gui/principale/Contest.h"
 #include "core/impostazioni/Stazione.h"
 #include "devices/PortaSerialeFinta.h"
-#include "support/Supporto.h"
+#include "gui/AmbienteProva.h"
 #include "tests/core/AiutiDb.h"
 
 namespace {
 
-struct Finestra {
-  Globali g;
-  CartellaProva cartella;
-  Percorsi percorsi{cartella.Percorso()};
-  MessaggiFinti messaggi;
-  SuonoFinto suono;
-  OrologioFinto orologio;
-  ContestoApp app{g, percorsi, messaggi, suono, orologio};
+struct Finestra : AmbienteProva {
   FabbricaPorteFinte porte;
   Contest contest{app, porte};
   bool Attiva(const char* nome) { return contest.Azione(nome)->isEnabled(); }

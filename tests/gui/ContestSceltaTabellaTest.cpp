@@ -16,7 +16,7 @@
 #include "core/impostazioni/Stazione.h"
 #include "core/log/TabellaQso.h"
 #include "devices/PortaSerialeFinta.h"
-#include "support/Supporto.h"
+#include "gui/AmbienteProva.h"
 
 namespace {
 
@@ -26,14 +26,7 @@ void Clicca(QListWidget* l, const QString& testo) {
   QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(voci.front()).center());
 }
 
-struct Finestra {
-  Globali g;
-  CartellaProva cartella;
-  Percorsi percorsi{cartella.Percorso()};
-  MessaggiFinti messaggi;
-  SuonoFinto suono;
-  OrologioFinto orologio;
-  ContestoApp app{g, percorsi, messaggi, suono, orologio};
+struct Finestra : AmbienteProva {
   FabbricaPorteFinte porte;
   Contest contest{app, porte};
   Finestra() {

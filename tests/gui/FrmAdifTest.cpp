@@ -8,20 +8,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/gui/comuni/ContestoApp.h"
+#include "gui/AmbienteProva.h"
 #include "logfiles/gui/FrmAdif.h"
-#include "support/Supporto.h"
 
 namespace {
 
-struct Finestra {
-  Globali g;
-  CartellaProva cartella;
-  Percorsi percorsi{cartella.Percorso()};
-  MessaggiFinti messaggi;
-  SuonoFinto suono;
-  OrologioFinto orologio;
-  ContestoApp app{g, percorsi, messaggi, suono, orologio};
+struct Finestra : AmbienteProva {
   FrmAdif f{app};
   Finestra() {
     f.show();

@@ -32,20 +32,6 @@ constexpr int kRigaContenuto = 58;  // Opzioni(20), (21), (22)
 constexpr int kRigaGruppi = 61;     // Opzioni(23)
 constexpr int kRigaCaratteri = 62;  // Opzioni(24)
 
-QStringList Messaggi(const std::vector<CambioLinea>& cambi) {
-  QStringList testi;
-  std::vector<CambioLinea> m;
-  for (const CambioLinea& c : cambi) {
-    if (c.linea == CambioLinea::Linea::Rts && c.livello && !m.empty()) {
-      testi << Decodifica(m);
-      m.clear();
-    }
-    m.push_back(c);
-  }
-  if (!m.empty()) testi << Decodifica(m);
-  return testi;
-}
-
 // The recording line, with an action at the first element of one message
 // (counted from 1): it runs on the keying thread, which then waits until the
 // window has seen the stop request, so a key typed "now" lands mid-message.
@@ -131,7 +117,7 @@ TEST_F(Allenamento, DueGruppiDiTreCifre) {
   ASSERT_EQ(f->Gruppi().size(), 2u);
 
   Esercizio();
-  const QStringList inviati = Messaggi(linea->Cambi());
+  const QStringList inviati = DecodificaMessaggi(linea->Cambi());
   ASSERT_EQ(inviati.size(), 3);
   EXPECT_EQ(inviati[0], "VVV");
   EXPECT_EQ(inviati[1], f->Gruppi()[0]);
@@ -179,7 +165,7 @@ TEST_F(Allenamento, EscDallaTastieraDuranteIlTerzoGruppo) {
   const std::vector<QString>& g = f->Gruppi();
   // The letter being keyed is finished; no fourth or fifth group. (Copied as
   // one text: a message of one dash alone would read as a dot.)
-  EXPECT_EQ(Messaggi(linea->Cambi()).size(), 4);
+  EXPECT_EQ(DecodificaMessaggi(linea->Cambi()).size(), 4);
   EXPECT_EQ(Decodifica(linea->Cambi()), "VVV " + g[0] + ' ' + g[1] + ' ' + g[2].left(1));
   EXPECT_TRUE(Abilitati(true));
   EXPECT_FALSE(p->g.trasmissione.InTrasmissione);
@@ -192,7 +178,7 @@ TEST_F(Allenamento, EscDallaTastieraDuranteIlTerzoGruppo) {
   f->Cw().ImpostaLinea(linea);
   linea->Azzera();
   Esercizio();
-  EXPECT_EQ(Messaggi(linea->Cambi()).size(), 6);
+  EXPECT_EQ(DecodificaMessaggi(linea->Cambi()).size(), 6);
 }
 
 TEST_F(Allenamento, ChiusaDuranteUnGruppo) {
@@ -207,7 +193,7 @@ TEST_F(Allenamento, ChiusaDuranteUnGruppo) {
   // The group stops at the letter, and the window goes once the keying has ended.
   QTRY_VERIFY_WITH_TIMEOUT(p->principale->Allenamento() == nullptr, 5000);
   EXPECT_EQ(chiusa.count(), 1);
-  EXPECT_EQ(Messaggi(linea->Cambi()).size(), 2);
+  EXPECT_EQ(DecodificaMessaggi(linea->Cambi()).size(), 2);
   EXPECT_FALSE(p->g.trasmissione.InTrasmissione);
 }
 

@@ -13,31 +13,14 @@
 #include "core/db/Recordset.h"
 #include "core/gui/principale/FrmApri.h"
 #include "core/impostazioni/Stazione.h"
+#include "gui/AmbienteProva.h"
 #include "tests/core/AiutiDb.h"
 
 namespace {
 
 const QString kCall = "IK0XYZ";
 
-// Boxes answered in order; `dopo` runs once a box is answered (a disk put in the drive).
-struct MessaggiProva : MessaggiFinti {
-  std::function<void()> dopo;
-  RispostaBox Mostra(TipoBox tipo, const QString& titolo, const QString& testo,
-                     BottoniBox bottoni) override {
-    const RispostaBox r = MessaggiFinti::Mostra(tipo, titolo, testo, bottoni);
-    if (dopo) dopo();
-    return r;
-  }
-};
-
-struct Scelta {
-  Globali g;
-  CartellaProva cartella;
-  Percorsi percorsi{cartella.Percorso()};
-  MessaggiProva messaggi;
-  SuonoFinto suono;
-  OrologioFinto orologio;
-  ContestoApp app{g, percorsi, messaggi, suono, orologio};
+struct Scelta : AmbienteProva {
   std::unique_ptr<FrmApri> frm;
 
   Scelta() {
@@ -69,19 +52,6 @@ struct Scelta {
     QString e;
     auto db = db::Database::Apri(file, &e);
     return db ? db->Tabelle() : QStringList{"?" + e};
-  }
-  static std::vector<QVariantList> Righe(const QString& file, const QString& tabella) {
-    QString e;
-    std::vector<QVariantList> righe;
-    auto db = db::Database::Apri(file, &e);
-    auto rs = db ? db->ApriDynaset(tabella, &e) : nullptr;
-    if (!rs) return righe;
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-      QVariantList r;
-      for (int i = 0; i < rs->FieldCount(); ++i) r << rs->Valore(i);
-      righe.push_back(r);
-    }
-    return righe;
   }
 
   FrmApri& Mostra(ModoApri modo, const QString& tipo) {
@@ -293,7 +263,7 @@ TEST(FrmApri, CopiaSuFloppyEDaFloppy) {
     EXPECT_EQ(s.g.contest.TabellaCorrente, "OLD2001_Wpx");
   }
   EXPECT_EQ(Scelta::Tabelle(s.Floppy()), QStringList{"OLD2001_Wpx"});
-  EXPECT_EQ(Scelta::Righe(s.Floppy(), "OLD2001_Wpx").size(), 3u);
+  EXPECT_EQ(RigheTabella(s.Floppy(), "OLD2001_Wpx").size(), 3u);
 
   // Back from the floppy: a log named without a family arrives as an HF log.
   s.messaggi.mostrati.clear();
@@ -306,8 +276,7 @@ TEST(FrmApri, CopiaSuFloppyEDaFloppy) {
   EXPECT_TRUE(s.messaggi.mostrati.empty());
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(Scelta::Tabelle(s.Stazione()).contains("OLD2001_Wpx_HF"));
-  EXPECT_EQ(Scelta::Righe(s.Stazione(), "OLD2001_Wpx_HF"),
-            Scelta::Righe(s.Floppy(), "OLD2001_Wpx"));
+  EXPECT_EQ(RigheTabella(s.Stazione(), "OLD2001_Wpx_HF"), RigheTabella(s.Floppy(), "OLD2001_Wpx"));
 }
 
 TEST(FrmApri, DaFloppyUnNomeEsistenteNonCopiaNulla) {
@@ -321,7 +290,7 @@ TEST(FrmApri, DaFloppyUnNomeEsistenteNonCopiaNulla) {
   EXPECT_EQ(s.messaggi.mostrati[0].tipo, TipoBox::Informazione);
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(s.NessunFlag());
-  EXPECT_EQ(Scelta::Righe(s.Stazione(), "TEST2005_Cqww_HF").size(), 2u);
+  EXPECT_EQ(RigheTabella(s.Stazione(), "TEST2005_Cqww_HF").size(), 2u);
 }
 
 TEST(FrmApri, UnSecondoLogSulFloppyFallisceAllaCreazione) {
@@ -453,9 +422,9 @@ TEST(FrmApri, DriveASenzaDisco) {
   // Retry once the disk is in shows drive A:.
   s.messaggi.mostrati.clear();
   s.messaggi.risposte = {RispostaBox::Riprova};
-  s.messaggi.dopo = [&] { QDir().mkpath(a); };
+  s.messaggi.alRispondere = [&] { QDir().mkpath(a); };  // a disk put in the drive
   FrmApri& h = s.Mostra(kDaFloppy, "ALL");
-  s.messaggi.dopo = nullptr;
+  s.messaggi.alRispondere = nullptr;
   EXPECT_EQ(s.messaggi.mostrati.size(), 1u);
   EXPECT_EQ(h.Cartella(), a);
   EXPECT_TRUE(s.g.apri.ApriPerCopia);

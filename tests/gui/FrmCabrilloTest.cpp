@@ -9,21 +9,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/gui/comuni/ContestoApp.h"
+#include "gui/AmbienteProva.h"
 #include "logfiles/gui/FrmCabrillo.h"
-#include "support/Supporto.h"
 #include "tests/core/AiutiDb.h"
 
 namespace {
 
-struct Finestra {
-  Globali g;
-  CartellaProva cartella;
-  Percorsi percorsi{cartella.Percorso()};
-  MessaggiFinti messaggi;
-  SuonoFinto suono;
-  OrologioFinto orologio;
-  ContestoApp app{g, percorsi, messaggi, suono, orologio};
+struct Finestra : AmbienteProva {
   std::unique_ptr<FrmCabrillo> f;
 
   explicit Finestra(bool sezioni = false) {

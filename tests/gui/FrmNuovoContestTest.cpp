@@ -11,19 +11,13 @@
 #include "core/gui/principale/FrmNuovoContest.h"
 #include "core/impostazioni/Stazione.h"
 #include "core/log/TabellaQso.h"
-#include "support/Supporto.h"
+#include "gui/AmbienteProva.h"
 
 namespace {
 
-struct Banco {
-  CartellaProva cartella;
-  Globali g;
-  Percorsi percorsi{cartella.Percorso()};
-  MessaggiFinti messaggi;
-  SuonoFinto suono;
-  OrologioFinto orologio{QDateTime(QDate(2005, 11, 26), QTime(10, 0))};
-  ContestoApp app{g, percorsi, messaggi, suono, orologio};
+struct Banco : AmbienteProva {
   Banco() {
+    orologio.adesso = QDateTime(QDate(2005, 11, 26), QTime(10, 0));
     cartella.CopiaDalProgramma("Database/Service.mdb");
     cartella.CopiaDalProgramma("InitConfig.Ini");
     cartella.CopiaDalProgramma("Record.Ini");

@@ -21,6 +21,7 @@
 #include "core/gui/principale/FrmApri.h"
 #include "core/riferimenti/ImmissioneRiferimenti.h"
 #include "devices/gui/FrmSetting.h"
+#include "gui/AmbienteProva.h"
 #include "help/ArgomentiGuida.h"
 #include "help/DocumentoGuida.h"
 #include "help/FrmGuida.h"
@@ -384,36 +385,25 @@ TEST(GuidaCompilata, FileMancanteODanneggiatoDaUnMessaggio) {
        TipoBox::Errore, "non può essere aperto"},
   };
   for (const Caso& k : casi) {
-    CartellaProva cartella;
-    if (!k.manca) cartella.Scrivi("Help/Quorvel.qch", k.contenuto);
-    Globali g;
-    Percorsi percorsi(cartella.Percorso());
-    MessaggiFinti messaggi;
-    SuonoFinto suono;
-    OrologioFinto orologio;
-    ContestoApp app{g, percorsi, messaggi, suono, orologio};
-    GuidaHtml::Argomento(app, 1100);
-    ASSERT_EQ(messaggi.mostrati.size(), 1u) << k.nome;
-    EXPECT_EQ(messaggi.mostrati[0].titolo, "HTML Help Class") << k.nome;
-    EXPECT_EQ(messaggi.mostrati[0].tipo, k.tipo) << k.nome;
-    EXPECT_TRUE(messaggi.mostrati[0].testo.contains(QString::fromUtf8(k.testo)))
-        << k.nome << ": " << messaggi.mostrati[0].testo.toStdString();
-    EXPECT_TRUE(messaggi.mostrati[0].testo.contains(cartella.Percorso() + "/Help/Quorvel.qch"))
-        << k.nome;
-    EXPECT_FALSE(GuidaHtml::Istanza(app).HHWndHandle()) << k.nome;
+    AmbienteProva a;
+    if (!k.manca) a.cartella.Scrivi("Help/Quorvel.qch", k.contenuto);
+    GuidaHtml::Argomento(a.app, 1100);
+    const auto& mostrati = a.messaggi.mostrati;
+    ASSERT_EQ(mostrati.size(), 1u) << k.nome;
+    EXPECT_EQ(mostrati[0].titolo, "HTML Help Class") << k.nome;
+    EXPECT_EQ(mostrati[0].tipo, k.tipo) << k.nome;
+    EXPECT_TRUE(mostrati[0].testo.contains(QString::fromUtf8(k.testo)))
+        << k.nome << ": " << mostrati[0].testo.toStdString();
+    EXPECT_TRUE(mostrati[0].testo.contains(a.cartella.Percorso() + "/Help/Quorvel.qch")) << k.nome;
+    EXPECT_FALSE(GuidaHtml::Istanza(a.app).HHWndHandle()) << k.nome;
     GuidaHtml::Chiudi();
   }
   // The help folder back in order: the same call shows the topic.
-  Cartella c;
-  Globali g;
-  Percorsi percorsi(c.cartella.Percorso());
-  MessaggiFinti messaggi;
-  SuonoFinto suono;
-  OrologioFinto orologio;
-  ContestoApp app{g, percorsi, messaggi, suono, orologio};
-  GuidaHtml::Argomento(app, 1110);
-  EXPECT_TRUE(messaggi.mostrati.empty());
-  auto* f = qobject_cast<FrmGuida*>(GuidaHtml::Istanza(app).HHWndHandle());
+  AmbienteProva a;
+  a.cartella.CopiaDalProgramma("Help/Quorvel.qch");
+  GuidaHtml::Argomento(a.app, 1110);
+  EXPECT_TRUE(a.messaggi.mostrati.empty());
+  auto* f = qobject_cast<FrmGuida*>(GuidaHtml::Istanza(a.app).HHWndHandle());
   ASSERT_TRUE(f);
   EXPECT_EQ(f->PaginaCorrente().fileName(), "scelta-tabella.html");
   GuidaHtml::Chiudi();

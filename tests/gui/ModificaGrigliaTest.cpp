@@ -15,6 +15,7 @@
 
 #include "core/gui/griglia/ColonnaGriglia.h"
 #include "core/gui/griglia/GrigliaDati.h"
+#include "core/gui/griglia/ModelloRecordset.h"
 #include "core/gui/log/BarraWidget.h"
 #include "core/gui/log/ListaPrefissi.h"
 #include "core/log/TabellaQso.h"
@@ -126,6 +127,40 @@ TEST(ModificaGriglia, OgniRifiutoColSuoMessaggioLasciaLaRigaComEra) {
   EXPECT_EQ(b.p.g.logMemoria.Cella(0, LogMemoria::Banda).value_or("-"), b.p.g.log.BandaCorrente);
   EXPECT_EQ(b.p.g.logMemoria.Cella(0, LogMemoria::Cambio).value_or("-"),
             b.NelFile(1, "Change").toString());
+}
+
+// Edit opens the cells the operator may correct (the score's only outside a
+// DXpedition: there they stay as the layout has them) with the keyboard in the
+// first one after ID, and Direct takes every cell out of editing again.
+TEST(ModificaGriglia, EditApreLeCelleCorreggibiliEDirectLeRichiude) {
+  for (const bool dx : {false, true}) {
+    SCOPED_TRACE(dx ? "DXpedition" : "contest");
+    Banco b;
+    b.p.g.log.ModoDxpedition = dx;
+    b.p.Qso("DL1ABC", "14");
+    GrigliaDati& g = b.g();
+    const auto modificabile = [&g](const char* campo) {
+      const QModelIndex i = g.Modello()->index(0, g.Modello()->IndiceColonna(campo));
+      return g.Modello()->flags(i).testFlag(Qt::ItemIsEditable);
+    };
+    const bool punteggioDalLayout = !g.Columns("Points").Locked();
+    b.Tasto(Qt::Key_4, Qt::ControlModifier);  // "Edit"
+    ASSERT_EQ(b.p.g.log.ModoImmissione, "Edit");
+    for (const char* c : {"QTH", "State"}) EXPECT_TRUE(modificabile(c)) << c;
+    for (const char* c : {"Points", "Mult"})
+      EXPECT_EQ(modificabile(c), !dx || punteggioDalLayout) << c;
+    EXPECT_FALSE(g.Columns("ID").AllowFocus());
+    EXPECT_EQ(g.Col(), CampoQso::Date);
+    EXPECT_FALSE(b.f().TxtCall()->isEnabled());
+
+    b.Tasto(Qt::Key_1, Qt::ControlModifier);  // "Direct"
+    ASSERT_EQ(b.p.g.log.ModoImmissione, "Direct");
+    for (int c = 0; c < g.Modello()->columnCount(); ++c)
+      EXPECT_FALSE(g.Modello()->flags(g.Modello()->index(0, c)).testFlag(Qt::ItemIsEditable)) << c;
+    EXPECT_TRUE(g.Columns("ID").AllowFocus());
+    EXPECT_EQ(g.Col(), CampoQso::ID);
+    EXPECT_TRUE(b.f().TxtCall()->isEnabled());
+  }
 }
 
 TEST(ModificaGriglia, ValoriNormalizzatiSulDiscoInMemoriaENelPunteggio) {

@@ -23,20 +23,14 @@
 #include "core/impostazioni/Stazione.h"
 #include "core/log/TabellaQso.h"
 #include "devices/PortaSerialeFinta.h"
-#include "support/Supporto.h"
+#include "gui/AmbienteProva.h"
 
-struct Postazione {
-  CartellaProva cartella;
-  Globali g;
-  Percorsi percorsi{cartella.Percorso()};
-  MessaggiFinti messaggi;
-  SuonoFinto suono;
-  OrologioFinto orologio{QDateTime(QDate(2005, 11, 26), QTime(12, 0))};
-  ContestoApp app{g, percorsi, messaggi, suono, orologio};
+struct Postazione : AmbienteProva {
   FabbricaPorteFinte porte;
   std::unique_ptr<Contest> principale;
 
   Postazione(const QString& tabella, const QString& codice, const QString& tipo = "HF") {
+    orologio.adesso = QDateTime(QDate(2005, 11, 26), QTime(12, 0));
     for (const char* f :
          {"Database/Service.mdb", "InitConfig.Ini", "Record.Ini", "GridLayout/layout.grx"})
       cartella.CopiaDalProgramma(f);

@@ -23,21 +23,6 @@ namespace {
 constexpr int kRigaCwAttivo = 10;    // ParametriGenerali(9)
 constexpr int kRigaSimulatore = 11;  // ParametriGenerali(10)
 
-// One text per message on the line (a message starts with RTS on).
-QString PerMessaggio(const std::vector<CambioLinea>& cambi) {
-  QStringList testi;
-  std::vector<CambioLinea> m;
-  for (const CambioLinea& c : cambi) {
-    if (c.linea == CambioLinea::Linea::Rts && c.livello && !m.empty()) {
-      testi << Decodifica(m);
-      m.clear();
-    }
-    m.push_back(c);
-  }
-  if (!m.empty()) testi << Decodifica(m);
-  return testi.join(" / ");
-}
-
 class SimulazioneLog : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,7 +38,7 @@ class SimulazioneLog : public ::testing::Test {
     s.ImpostaAttesa([this](int ms) { tempo.Avanza(std::chrono::milliseconds(ms)); });
   }
   QString Copiato() {
-    const QString t = PerMessaggio(linea->Cambi());
+    const QString t = DecodificaMessaggi(linea->Cambi()).join(" / ");
     linea->Azzera();
     return t;
   }

@@ -4,6 +4,7 @@
 // keyer and of the keys that drive it.
 
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -51,4 +52,22 @@ inline QString Decodifica(const std::vector<CambioLinea>& cambi) {
   }
   chiudiLettera();
   return testo;
+}
+
+// The line's changes cut into messages: each one begins where RTS goes on.
+inline std::vector<std::vector<CambioLinea>> DividiMessaggi(const std::vector<CambioLinea>& cambi) {
+  std::vector<std::vector<CambioLinea>> messaggi;
+  for (const CambioLinea& c : cambi) {
+    if (messaggi.empty() || (c.linea == CambioLinea::Linea::Rts && c.livello))
+      messaggi.emplace_back();
+    messaggi.back().push_back(c);
+  }
+  return messaggi;
+}
+
+// What a listener copies, one text per message.
+inline QStringList DecodificaMessaggi(const std::vector<CambioLinea>& cambi) {
+  QStringList testi;
+  for (const auto& m : DividiMessaggi(cambi)) testi << Decodifica(m);
+  return testi;
 }

@@ -39,15 +39,18 @@ class MessaggiFinti : public IMessaggi {
   RispostaBox Mostra(TipoBox tipo, const QString& titolo, const QString& testo,
                      BottoniBox bottoni) override {
     mostrati.push_back({tipo, titolo, testo, bottoni});
+    RispostaBox r = bottoni == BottoniBox::SiNo ? RispostaBox::Si : RispostaBox::Ok;
     if (!risposte.empty()) {
-      RispostaBox r = risposte.front();
+      r = risposte.front();
       risposte.erase(risposte.begin());
-      return r;
     }
-    return bottoni == BottoniBox::SiNo ? RispostaBox::Si : RispostaBox::Ok;
+    if (alRispondere) alRispondere();
+    return r;
   }
   std::vector<BoxMostrato> mostrati;
   std::vector<RispostaBox> risposte;  // answers to give, in order; then OK
+  // Runs once each box is answered (the user does something before the click).
+  std::function<void()> alRispondere;
 };
 
 struct SuonoSuonato {

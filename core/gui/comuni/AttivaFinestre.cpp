@@ -33,3 +33,10 @@ class Attivatore : public QObject {
 }  // namespace
 
 void AttivaNuoveFinestre(QApplication& app) { app.installEventFilter(new Attivatore(&app)); }
+
+void PortaInPrimoPiano(QWidget* finestra, QWidget* fuoco) {
+  finestra->show();
+  finestra->raise();
+  finestra->activateWindow();
+  if (fuoco) fuoco->setFocus();
+}

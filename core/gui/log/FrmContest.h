@@ -176,6 +176,9 @@ class FrmContest : public QWidget,
   void AggiornaPannelli();
   void ApriPorte();
   void AggiornaBarra();
+  // The grid opened for the toolbar's Modifica (the cells the operator may
+  // change, the first one after ID in focus), or closed again.
+  void GrigliaInModifica(bool modifica);
   // Entry road.
   void CambioNominativo(const QString& testo);
   void InvioNominativo();

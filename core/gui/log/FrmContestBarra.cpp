@@ -108,47 +108,37 @@ void FrmContest::TerminaAggiunta() {
 }
 
 void FrmContest::AvviaModifica() {
-  const bool dx = m_app.g.log.ModoDxpedition;
   m_navigatore->SetButtonAdd(false);
   m_navigatore->SetButtonUpdate(false);
   m_navigatore->SetButtonDelete(false);
-  m_griglia->SetAllowUpdate(true);
-  m_griglia->SetAllowArrows(true);
-  m_griglia->SetSplitAllowFocus(true);
-  m_griglia->Columns("QTH").SetLocked(false);
-  m_griglia->Columns("ID").SetAllowFocus(false);
-  if (!dx) {
-    m_griglia->Columns("Points").SetLocked(false);
-    m_griglia->Columns("Mult").SetLocked(false);
-  }
-  m_griglia->Columns("State").SetLocked(false);
-  if (Tratti(m_app.g.contest.CodiceContest).Ha(ZonaModificabile))
-    m_griglia->Columns("Zone").SetLocked(false);
-  m_griglia->SetCol(1);
-  m_griglia->SetFocus();
+  GrigliaInModifica(true);
   DisabilitaImmissione();
 }
 
 void FrmContest::TerminaModifica() {
-  const bool dx = m_app.g.log.ModoDxpedition;
   m_navigatore->SetButtonAdd(false);
   m_navigatore->SetButtonUpdate(false);
   m_navigatore->SetButtonDelete(true);
-  m_griglia->SetAllowUpdate(false);
-  m_griglia->SetAllowArrows(false);
-  m_griglia->SetSplitAllowFocus(false);
-  m_griglia->Columns("QTH").SetLocked(true);
-  m_griglia->Columns("ID").SetAllowFocus(true);
-  if (!dx) {
-    m_griglia->Columns("Points").SetLocked(true);
-    m_griglia->Columns("Mult").SetLocked(true);
-  }
-  m_griglia->Columns("State").SetLocked(true);
-  if (Tratti(m_app.g.contest.CodiceContest).Ha(ZonaModificabile))
-    m_griglia->Columns("Zone").SetLocked(true);
-  m_griglia->SetCol(0);
-  m_griglia->SetFocus();
+  GrigliaInModifica(false);
   AbilitaImmissione();
+}
+
+void FrmContest::GrigliaInModifica(bool modifica) {
+  const bool bloccata = !modifica;
+  m_griglia->SetAllowUpdate(modifica);
+  m_griglia->SetAllowArrows(modifica);
+  m_griglia->SetSplitAllowFocus(modifica);
+  m_griglia->Columns("QTH").SetLocked(bloccata);
+  m_griglia->Columns("ID").SetAllowFocus(bloccata);
+  if (!m_app.g.log.ModoDxpedition) {
+    m_griglia->Columns("Points").SetLocked(bloccata);
+    m_griglia->Columns("Mult").SetLocked(bloccata);
+  }
+  m_griglia->Columns("State").SetLocked(bloccata);
+  if (Tratti(m_app.g.contest.CodiceContest).Ha(ZonaModificabile))
+    m_griglia->Columns("Zone").SetLocked(bloccata);
+  m_griglia->SetCol(modifica ? 1 : 0);
+  m_griglia->SetFocus();
 }
 
 bool FrmContest::Ricalcola() {

@@ -8,6 +8,7 @@
 
 #include "core/base/Codifica.h"
 #include "core/db/Recordset.h"
+#include "core/gui/comuni/AttivaFinestre.h"
 #include "core/gui/griglia/NavigatoreDati.h"
 #include "core/gui/log/FrmContest.h"
 #include "core/gui/principale/Contest.h"
@@ -96,18 +97,6 @@ CasellaCluster::Esito FrmContest::TastoCluster(const QString& carattere) {
                                                           : CasellaCluster::Esito::Inghiotti;
 }
 
-namespace {
-
-template <typename Finestra>
-void PortaInPrimoPiano(Finestra* f) {
-  f->show();
-  f->raise();
-  f->activateWindow();
-  f->TxtNominativo()->setFocus();
-}
-
-}  // namespace
-
 FrmSpot* FrmContest::Spot() const { return m_frmSpot.data(); }
 FrmTalk* FrmContest::Talk() const { return m_frmTalk.data(); }
 
@@ -119,7 +108,7 @@ void FrmContest::MostraSpot() {
     // Closing the dialog, by Invia or otherwise, closes every help window.
     connect(m_frmSpot, &QDialog::finished, this, [] { GuidaHtml::Chiudi(); });
   }
-  PortaInPrimoPiano(m_frmSpot.data());
+  PortaInPrimoPiano(m_frmSpot, m_frmSpot->TxtNominativo());
 }
 
 void FrmContest::MostraTalk() {
@@ -129,5 +118,5 @@ void FrmContest::MostraTalk() {
     connect(m_frmTalk, &FrmTalk::Aiuto, this, &FrmContest::Aiuto);
     connect(m_frmTalk, &QDialog::finished, this, [] { GuidaHtml::Chiudi(); });
   }
-  PortaInPrimoPiano(m_frmTalk.data());
+  PortaInPrimoPiano(m_frmTalk, m_frmTalk->TxtNominativo());
 }

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "core/gui/comuni/ContestoApp.h"
@@ -26,6 +27,7 @@ class QMdiSubWindow;
 class QMenu;
 class QPrinter;
 class TerminaleCluster;
+struct ContestoEsportazione;
 
 class Contest : public QMainWindow {
   Q_OBJECT
@@ -151,6 +153,12 @@ class Contest : public QMainWindow {
   void EsportaLogger();
   void Importa(FormatoImportazione formato);
   void ChiudiFinestreFileLog();
+  // Whether the log is open and holds a row; otherwise message 15.
+  bool LogConQso();
+  // One export of the open log under the progress window, which blocks the
+  // other windows meanwhile; a failure's reason in a box. Whether it wrote.
+  bool EsportaConAvanzamento(
+      const std::function<bool(ContestoEsportazione& c, QString* errore)>& esporta);
 
   // The open contest's family, band and mode lists and DXpedition flags emptied.
   void AzzeraStatoLog();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "core/db/Recordset.h"
+#include "core/gui/comuni/AttivaFinestre.h"
 #include "core/gui/comuni/DialogoFile.h"
 #include "core/gui/comuni/FrmAvanzamento.h"
 #include "core/gui/comuni/FrmAvanzamento1.h"
@@ -59,11 +60,7 @@ void Contest::ChiudiFinestreFileLog() {
 }
 
 void Contest::MostraCabrillo() {
-  if (!m_log) return;
-  if (m_log->ControlloDati()->Recordset()->RecordCount() == 0) {
-    m_log->MostraMessaggio(15);
-    return;
-  }
+  if (!LogConQso()) return;
   if (!m_frmCabrillo) {
     const bool sezioni = SezioniItalianeCabrillo(m_app.g);
     ElenchiSezioni elenchi;
@@ -76,10 +73,7 @@ void Contest::MostraCabrillo() {
     CollegaGuida(m_app, f, &FrmCabrillo::Aiuto);
     m_frmCabrillo = f;
   }
-  m_frmCabrillo->show();
-  m_frmCabrillo->raise();
-  m_frmCabrillo->activateWindow();
-  m_frmCabrillo->TxtCall()->setFocus();
+  PortaInPrimoPiano(m_frmCabrillo, m_frmCabrillo->TxtCall());
 }
 
 void Contest::EsportaCabrillo(FrmCabrillo* finestra) {
@@ -87,38 +81,25 @@ void Contest::EsportaCabrillo(FrmCabrillo* finestra) {
     finestra->close();
     return;
   }
-  db::Recordset* rs = m_log->ControlloDati()->Recordset();
   const IntestazioneCabrillo h = finestra->Intestazione();
   finestra->hide();
-  FrmAvanzamento avanzamento(
-      m_app.g.contest, [rs] { return rs->RecordCount(); }, this);
-  Blocca(avanzamento);
-  ContestoEsportazione c{m_app.g, m_app.percorsi, *rs, *m_log, avanzamento};
-  QString errore;
-  if (::EsportaCabrillo(c, *m_log, h, &errore)) {
+  if (EsportaConAvanzamento([&](ContestoEsportazione& c, QString* errore) {
+        return ::EsportaCabrillo(c, *m_log, h, errore);
+      }))
     finestra->close();
-    return;
-  }
-  m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", errore);
-  finestra->show();
+  else
+    finestra->show();
 }
 
 void Contest::MostraAdif() {
-  if (!m_log) return;
-  if (m_log->ControlloDati()->Recordset()->RecordCount() == 0) {
-    m_log->MostraMessaggio(15);
-    return;
-  }
+  if (!LogConQso()) return;
   if (!m_frmAdif) {
     auto* f = new FrmAdif(m_app, this);
     f->setAttribute(Qt::WA_DeleteOnClose);
     connect(f, &FrmAdif::Esporta, this, [this, f] { EsportaAdif(f); });
     m_frmAdif = f;
   }
-  m_frmAdif->show();
-  m_frmAdif->raise();
-  m_frmAdif->activateWindow();
-  m_frmAdif->TxtCambio()->setFocus();
+  PortaInPrimoPiano(m_frmAdif, m_frmAdif->TxtCambio());
 }
 
 void Contest::EsportaAdif(FrmAdif* finestra) {
@@ -126,47 +107,52 @@ void Contest::EsportaAdif(FrmAdif* finestra) {
     finestra->close();
     return;
   }
-  db::Recordset* rs = m_log->ControlloDati()->Recordset();
   const QString cambio = finestra->TxtCambio()->text();
   const QString commento = finestra->Commento();
   finestra->hide();
-  FrmAvanzamento avanzamento(
-      m_app.g.contest, [rs] { return rs->RecordCount(); }, this);
-  Blocca(avanzamento);
-  ContestoEsportazione c{m_app.g, m_app.percorsi, *rs, *m_log, avanzamento};
-  RicercaRiferimenti ricerca(m_app.g);
-  ContestoAdif ca{c, ricerca, m_app.orologio};
-  QString errore;
-  if (::EsportaAdif(ca, cambio, commento, &errore)) {
+  if (EsportaConAvanzamento([&](ContestoEsportazione& c, QString* errore) {
+        RicercaRiferimenti ricerca(m_app.g);
+        ContestoAdif ca{c, ricerca, m_app.orologio};
+        return ::EsportaAdif(ca, cambio, commento, errore);
+      }))
     finestra->close();
-    return;
-  }
-  m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", errore);
-  finestra->show();
+  else
+    finestra->show();
 }
 
 void Contest::EsportaK1ea() {
   if (!m_log) return;
-  db::Recordset* rs = m_log->ControlloDati()->Recordset();
-  FrmAvanzamento avanzamento(
-      m_app.g.contest, [rs] { return rs->RecordCount(); }, this);
-  Blocca(avanzamento);
-  ContestoEsportazione c{m_app.g, m_app.percorsi, *rs, *m_log, avanzamento};
-  QString errore;
-  if (!::EsportaK1ea(c, &errore)) m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", errore);
+  EsportaConAvanzamento(
+      [](ContestoEsportazione& c, QString* errore) { return ::EsportaK1ea(c, errore); });
 }
 
 void Contest::EsportaLogger() {
   if (!m_log) return;
+  EsportaConAvanzamento([this](ContestoEsportazione& c, QString* errore) {
+    RicercaRiferimenti ricerca(m_app.g);
+    ContestoAdif ca{c, ricerca, m_app.orologio};
+    return ::EsportaLogger(ca, errore);
+  });
+}
+
+bool Contest::LogConQso() {
+  if (!m_log) return false;
+  if (m_log->ControlloDati()->Recordset()->RecordCount() > 0) return true;
+  m_log->MostraMessaggio(15);
+  return false;
+}
+
+bool Contest::EsportaConAvanzamento(
+    const std::function<bool(ContestoEsportazione& c, QString* errore)>& esporta) {
   db::Recordset* rs = m_log->ControlloDati()->Recordset();
   FrmAvanzamento avanzamento(
       m_app.g.contest, [rs] { return rs->RecordCount(); }, this);
   Blocca(avanzamento);
   ContestoEsportazione c{m_app.g, m_app.percorsi, *rs, *m_log, avanzamento};
-  RicercaRiferimenti ricerca(m_app.g);
-  ContestoAdif ca{c, ricerca, m_app.orologio};
   QString errore;
-  if (!::EsportaLogger(ca, &errore)) m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", errore);
+  if (esporta(c, &errore)) return true;
+  m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", errore);
+  return false;
 }
 
 void Contest::Importa(FormatoImportazione formato) {

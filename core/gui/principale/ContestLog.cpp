@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 
 #include "core/db/Recordset.h"
+#include "core/gui/comuni/AttivaFinestre.h"
 #include "core/gui/comuni/DialogoFile.h"
 #include "core/gui/griglia/NavigatoreDati.h"
 #include "core/gui/log/BarraWidget.h"
@@ -288,9 +289,7 @@ FrmSetting* Contest::MostraSetting() {
     connect(m_setting, &FrmSetting::ColoriDaApplicare, this, &Contest::ApplicaColori);
     CollegaGuida(m_app, m_setting.data(), &FrmSetting::RichiestaGuida);
   }
-  m_setting->show();
-  m_setting->raise();
-  m_setting->activateWindow();
+  PortaInPrimoPiano(m_setting);
   return m_setting;
 }
 
@@ -300,9 +299,7 @@ FrmAllenamento* Contest::MostraAllenamento() {
     CollegaGuida(m_app, m_allenamento.data(), &FrmAllenamento::RichiestaGuida,
                  &FrmAllenamento::Chiusa);
   }
-  m_allenamento->show();
-  m_allenamento->raise();
-  m_allenamento->activateWindow();
+  PortaInPrimoPiano(m_allenamento);
   return m_allenamento;
 }
 

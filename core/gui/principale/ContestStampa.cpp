@@ -25,6 +25,15 @@ namespace {
 
 const QString kNessunRecord = QStringLiteral("Nessun record presente in questo contest");
 
+// The grid's print settings with the page settings saved for its layout,
+// when there are any.
+PrintInfoGriglia& PaginaSalvata(const Percorsi& percorsi, GrigliaDati& griglia) {
+  PrintInfoGriglia& info = griglia.PrintInfo();
+  QByteArray blocco;
+  if (LeggiImpostazioniPagina(percorsi, griglia.LayoutName(), &blocco)) info.SetSettings(blocco);
+  return info;
+}
+
 }  // namespace
 
 void Contest::CollegaStampa() {
@@ -50,11 +59,8 @@ void Contest::RifiutaLogVuoto() {
 void Contest::ImpostaStampante() {
   if (!m_log) return;
   GrigliaDati* griglia = m_log->Griglia();
-  PrintInfoGriglia& info = griglia->PrintInfo();
   // The dialog opens on what was saved for this layout.
-  QByteArray blocco;
-  if (LeggiImpostazioniPagina(m_app.percorsi, griglia->LayoutName(), &blocco))
-    info.SetSettings(blocco);
+  PrintInfoGriglia& info = PaginaSalvata(m_app.percorsi, *griglia);
   if (!info.PageSetup(this)) return;
   QString errore;
   if (!ScriviImpostazioniPagina(m_app.percorsi, griglia->LayoutName(), info.Settings(), &errore))
@@ -64,11 +70,7 @@ void Contest::ImpostaStampante() {
 
 void Contest::Anteprima() {
   if (!m_log) return;
-  GrigliaDati* griglia = m_log->Griglia();
-  PrintInfoGriglia& info = griglia->PrintInfo();
-  QByteArray blocco;
-  if (LeggiImpostazioniPagina(m_app.percorsi, griglia->LayoutName(), &blocco))
-    info.SetSettings(blocco);
+  PrintInfoGriglia& info = PaginaSalvata(m_app.percorsi, *m_log->Griglia());
   QFont f(QStringLiteral("Arial"));
   f.setPointSize(12);
   info.PageHeaderFont = f;
