@@ -437,3 +437,24 @@ TEST(GrigliaDati, IlSelettoreDelRecordHaPostoPerLaFreccia) {
   EXPECT_GE(tabella->verticalHeader()->width(),
             tabella->verticalHeader()->fontMetrics().horizontalAdvance("Date"));
 }
+
+// The whole current row is drawn selected: the cell the next key edits needs
+// a mark of its own, or the arrows move an invisible cursor.
+TEST(GrigliaDati, LaCellaCorrenteSiVedeNellaRigaSelezionata) {
+  BancoGriglia b;
+  b.griglia.SetAllowUpdate(true);
+  QApplication::setActiveWindow(&b.griglia);
+  QAbstractItemView* v = b.griglia.VistaCorrente();
+  v->setFocus();
+  ASSERT_TRUE(v->hasFocus());
+  v->setCurrentIndex(b.griglia.IndiceVista(1, Call));
+  const QImage immagine = v->viewport()->grab().toImage();
+  const QColor cornice = v->palette().color(QPalette::HighlightedText);
+  auto bordoSinistro = [&](int campo) {
+    const QRect r = v->visualRect(b.griglia.IndiceVista(1, campo));
+    return immagine.pixelColor(r.left() + 1, r.center().y());
+  };
+  EXPECT_EQ(bordoSinistro(Call), cornice);
+  EXPECT_NE(bordoSinistro(RSTs), cornice);  // same row, not current
+  EXPECT_NE(bordoSinistro(Mode), cornice);
+}
