@@ -4,11 +4,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/db/Database.h"
 #include "core/db/Recordset.h"
+#include "core/gui/comuni/DialogoFile.h"
 #include "core/gui/comuni/FrmAvanzamento.h"
 #include "core/gui/griglia/GrigliaDati.h"
 #include "core/gui/griglia/NavigatoreDati.h"
@@ -164,9 +165,9 @@ void Contest::EsportaCheckPartial() {
 void Contest::ConvertiDatabase(const QString& scelto) {
   QString file = scelto;
   if (file.isEmpty()) {
-    file = QFileDialog::getOpenFileName(this, QStringLiteral("Conversione Database"),
-                                        m_app.percorsi.CartellaProgramma(),
-                                        QStringLiteral("Database Access (*.mdb)"));
+    file = m_dialogoFile->ApriFile({m_app.percorsi.CartellaProgramma(),
+                                    QStringLiteral("Conversione Database"),
+                                    QStringLiteral("Database Access (*.mdb)|*.mdb"), 1});
     if (file.isEmpty()) return;
   }
   QString errore;
