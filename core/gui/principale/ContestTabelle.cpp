@@ -84,28 +84,14 @@ FrmDatabase* Contest::MostraDatabase(const QString& tabella, const QString& codi
   return f;
 }
 
-namespace {
-
-ContestoMessaggi Messaggi(ContestoApp& a) { return {a.g, a.percorsi, a.messaggi, a.suono}; }
-
-}  // namespace
-
 void Contest::AvviaAccodaEasyLog() {
-  if (!m_log || m_log->ControlloDati()->Recordset()->RecordCount() == 0) {
-    ContestoMessaggi c = Messaggi(m_app);
-    MostraMessaggio(c, ErroreEsporta);
-    return;
-  }
+  if (!LogConQso()) return;
   m_app.g.apri.ApriPerEasyLog = true;
   MostraSceltaTabella();
 }
 
 void Contest::AvviaAccodaLogTavrel() {
-  if (!m_log || m_log->ControlloDati()->Recordset()->RecordCount() == 0) {
-    ContestoMessaggi c = Messaggi(m_app);
-    MostraMessaggio(c, ErroreEsporta);
-    return;
-  }
+  if (!LogConQso()) return;
   m_app.g.apri.ApriPerLogTavrel = true;
   MostraSceltaTabella();
 }
@@ -129,8 +115,7 @@ void Contest::Accoda(bool easyLog, const QString& cartella, const QString& file)
     m_app.messaggi.Mostra(TipoBox::Avviso, QStringLiteral("Quorvel"), errore);
     return;
   }
-  ContestoMessaggi c = Messaggi(m_app);
-  MostraMessaggio(c, easyLog ? ErroreEasy : ErroreTavrel);
+  MostraMessaggio(m_app, easyLog ? ErroreEasy : ErroreTavrel);
   if (!errore.isEmpty()) m_app.messaggi.Mostra(TipoBox::Avviso, QStringLiteral("Quorvel"), errore);
 }
 
@@ -192,8 +177,7 @@ void Contest::ConvertiDatabase(const QString& scelto) {
                               .arg(esito.tabelle));
     return;
   }
-  ContestoMessaggi c = Messaggi(m_app);
-  MostraMessaggio(c, 32, esito.tabelle);
+  MostraMessaggio(m_app, 32, esito.tabelle);
 }
 
 void Contest::Unisci(std::shared_ptr<TabellaDaUnire> tabella) {
