@@ -169,9 +169,8 @@ void FrmContest::DopoRicalcolo() {
 
 void FrmContest::ImpostaVistaNormale() {
   m_navigatore->SetEnabled(true);
+  // Every toolbar button comes back with the entry line.
   AbilitaImmissione();
-  m_barra.AbilitaTutti(true);
-  AggiornaBarra();
   m_griglia->SetAllowColMove(false);
   m_griglia->SetAllowColSelect(false);
   m_griglia->SetDataSource(m_navigatore);
