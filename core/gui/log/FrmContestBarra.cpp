@@ -50,9 +50,15 @@ void FrmContest::SalvaImpostazioni() {
 }
 
 void FrmContest::AbilitaRigaImmissione(bool abilitata) {
+  bool conFuoco = false;
   for (QWidget* w :
-       std::initializer_list<QWidget*>{m_txtCall, m_txtChange, m_txtLocator, m_lstPrefissi})
+       std::initializer_list<QWidget*>{m_txtCall, m_txtChange, m_txtLocator, m_lstPrefissi}) {
+    conFuoco = conFuoco || w->hasFocus();
     w->setEnabled(abilitata);
+  }
+  // A locked entry line hands the keys to the grid, where "After", "Edit" and
+  // the grouped view work, not to whatever widget comes next.
+  if (!abilitata && conFuoco) m_griglia->SetFocus();
 }
 
 void FrmContest::AbilitaImmissione() {
