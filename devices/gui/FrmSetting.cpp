@@ -90,14 +90,15 @@ FrmSetting::FrmSetting(ContestoApp& app, QWidget* parent)
   pagine[Cabrillo] = CreaFrequenze(m_c.FrequenzeCabrillo, m_txtCabrillo, "TxtCabrillo");
   for (int i = 0; i < 12; ++i) m_schede->addTab(pagine[i], QLatin1String(kTitoliSchede[i]));
 
-  m_ok = new QPushButton(QStringLiteral("OK"), this);
+  m_ok = new QPushButton(QStringLiteral("&OK"), this);
   m_ok->setObjectName("CmdOk");
   m_applica = new QPushButton(QStringLiteral("&Applica"), this);
   m_applica->setObjectName("CmdApplica");
   m_help = new QPushButton(QStringLiteral("&Help"), this);
   m_help->setObjectName("CmdHelp");
-  // Enter in a box belongs to the box (the function keys move on with it).
-  for (QPushButton* b : {m_ok, m_applica, m_help}) b->setAutoDefault(false);
+  // Enter presses the button that has the focus, elsewhere "OK" (the
+  // function-key boxes keep theirs: it moves to the next box).
+  m_ok->setDefault(true);
   connect(m_ok, &QPushButton::clicked, this, &FrmSetting::Ok);
   connect(m_applica, &QPushButton::clicked, this, &FrmSetting::Applica);
   connect(m_help, &QPushButton::clicked, this,

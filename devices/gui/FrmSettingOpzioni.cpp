@@ -206,7 +206,6 @@ QWidget* FrmSetting::CreaTasti() {
   for (const auto& v : voci) {
     auto* b = new QPushButton(QString::fromLatin1(v.testo), pagina);
     b->setObjectName(v.nome);
-    b->setAutoDefault(false);
     bottoni->addWidget(b);
     const QString nome = QLatin1String(v.nome);
     connect(b, &QPushButton::clicked, this, [this, nome] {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -335,4 +336,40 @@ TEST(FrmSetting, EscChiudeETieneLeModificheSoloInMemoria) {
                p.principale->findChild<FrmSetting*>()->isVisible());
   EXPECT_EQ(p.c.ParametriGenerali[15], "o");
   EXPECT_EQ(p.cartella.Leggi("InitConfig.Ini"), file);
+}
+
+TEST(FrmSetting, InvioPremeIlBottoneConIlFuocoAltroveOk) {
+  // Enter on a focused button presses that button and leaves the window open.
+  {
+    Impostazioni p;
+    int applicati = 0;
+    QObject::connect(p.f, &FrmSetting::ColoriDaApplicare, [&] { ++applicati; });
+    p.f->CmdApplica()->setFocus();
+    QTest::keyClick(p.f->CmdApplica(), Qt::Key_Return);
+    EXPECT_EQ(applicati, 1);
+    p.Scheda(FrmSetting::TastiFunzione);
+    auto* shift = p.W<QPushButton>("CmdAlt");
+    shift->setFocus();
+    QTest::keyClick(shift, Qt::Key_Return);
+    EXPECT_TRUE(p.W<QLabel>("LblTesto")->text().contains("Shift"));
+    EXPECT_TRUE(p.f->isVisible());
+  }
+  // Enter in a box or on an option is "OK": the file is written and the window goes.
+  for (const char* controllo : {"TxtCabrillo0", "OptBaud1", "CmdOk"}) {
+    SCOPED_TRACE(controllo);
+    Impostazioni p;
+    p.Scheda(QString(controllo).startsWith("TxtCabrillo") ? FrmSetting::Cabrillo
+                                                          : FrmSetting::Serial);
+    p.c.FrequenzeCabrillo[0] = "28111";
+    QPointer<FrmSetting> finestra = p.f;
+    QWidget* w = p.W(controllo);
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(finestra.isNull() || !finestra->isVisible());
+    Configurazione letta;
+    QString e;
+    ASSERT_TRUE(LeggiIniConfigurazione(p.percorsi, letta, &e)) << e.toStdString();
+    EXPECT_EQ(letta.FrequenzeCabrillo[0], "28111");
+  }
 }
