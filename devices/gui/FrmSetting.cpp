@@ -13,9 +13,12 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSlider>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/gui/griglia/ColonnaGriglia.h"
 #include "core/gui/griglia/GrigliaDati.h"
@@ -129,10 +132,21 @@ FrmSetting::FrmSetting(ContestoApp& app, QWidget* parent)
   m_schede->setCurrentIndex(General);
   EntraInScheda(General);
 
-  resize(1000, 620);
+  // Wide enough for all twelve captions, which a scrolling tab bar would hide
+  // or cut, as far as the screen allows.
+  const QMargins margini = layout->contentsMargins();
+  const int cornice =
+      2 * m_schede->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_schede);
+  QSize misura(std::max(1000, m_schede->tabBar()->sizeHint().width() + margini.left() +
+                                  margini.right() + cornice + 8),
+               620);
   if (const QScreen* schermo = screen()) {
     const QRect area = schermo->availableGeometry();
+    misura = misura.boundedTo(area.size());
+    resize(misura);
     move(area.center() - rect().center());
+  } else {
+    resize(misura);
   }
 }
 
