@@ -183,13 +183,17 @@ TEST(FrmSetting, EntrandoInUnaSchedaMostraIValori) {
   EXPECT_EQ(c.Opzioni[4], 1);
   EXPECT_TRUE(p.W<QWidget>("CmdProva")->isEnabled());
 
+  // The node's call takes the focus, its first 12 characters selected.
+  c.ParametriGenerali[8] = "CONNECT IK0XYZ-7";
   p.Scheda(FrmSetting::Tnc);
-  EXPECT_TRUE(p.W<QLineEdit>("TxtNomeCluster")->hasFocus() || !p.f->isActiveWindow());
+  EXPECT_EQ(p.f->focusWidget(), p.W<QLineEdit>("TxtNomeCluster"));
+  EXPECT_EQ(p.W<QLineEdit>("TxtNomeCluster")->selectedText(), "CONNECT IK0X");
 }
 
 TEST(FrmSetting, TastiFunzionePerModoEBanco) {
   Impostazioni p;
   auto& c = p.c;
+  c.TestiTasti[0][7] = "QRZ";  // SSB, Shift, box 0
   p.Scheda(FrmSetting::TastiFunzione);
   auto* titolo = p.W<QLabel>("LblTesto");
   EXPECT_EQ(titolo->text(), QString::fromUtf8("Contenuto tasti funzione Normal in modalità CW"));
@@ -203,7 +207,8 @@ TEST(FrmSetting, TastiFunzionePerModoEBanco) {
   auto* ultimo = p.W<QLineEdit>("TxtTasti6");
   ultimo->setFocus();
   QTest::keyClick(ultimo, Qt::Key_Return);
-  EXPECT_TRUE(p.W<QLineEdit>("TxtTasti0")->hasFocus() || !p.f->isActiveWindow());
+  EXPECT_EQ(p.f->focusWidget(), p.W<QLineEdit>("TxtTasti0"));
+  EXPECT_EQ(p.W<QLineEdit>("TxtTasti0")->selectedText(), "QRZ");
   EXPECT_TRUE(p.f->isVisible());  // Enter did not press OK
   // Back to the tab: CW Normal again, under a heading that says so.
   p.Scheda(FrmSetting::General);
