@@ -19,8 +19,6 @@
 
 namespace {
 
-using Scelta = void (*)(Configurazione&, int);
-
 // A frame of exclusive options; a click writes the choice through `scelta`.
 QButtonGroup* Opzioni(QWidget* pagina, QGroupBox*& frame, const QString& titolo,
                       const QString& nome, const QStringList& voci, int colonne,
