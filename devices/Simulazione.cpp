@@ -14,6 +14,7 @@
 #include "core/riferimenti/DatabaseRiferimento.h"
 #include "core/riferimenti/TrattiContest.h"
 #include "devices/Morse.h"
+#include "devices/SchedeImpostazioni.h"
 
 namespace {
 
@@ -42,12 +43,12 @@ bool Uguali(const QString& a, const QString& b) { return a.compare(b, Qt::CaseIn
 
 }  // namespace
 
+// The station picks among the tones the settings window offers.
+static_assert(kToniSimulati == schede::kToni);
+
 QString NomeTonoSimulato(int numero) {
-  static const char* const kNomi[kToniSimulati] = {
-      "Basso 1", "Basso 2", "Basso 3", "Basso 4", "Basso 5", "Medio 1", "Medio 2", "Medio 3",
-      "Medio 4", "Medio 5", "Alto 1",  "Alto 2",  "Alto 3",  "Alto 4",  "Alto 5"};
   if (numero < 1 || numero > kToniSimulati) return {};
-  return QString::fromLatin1(kNomi[numero - 1]);
+  return schede::NomiToni().at(numero - 1);
 }
 
 QString NumeroSimulatoPerContest(const QString& codice, const DatiPaese& paese,
