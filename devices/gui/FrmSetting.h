@@ -191,7 +191,5 @@ class FrmSetting : public QDialog {
   QLabel* m_lblTesto = nullptr;
   QString m_modoTasti = QStringLiteral("CW");
   QString m_bancoTasti = QStringLiteral("Normal");
-  bool m_mostraTasti = false;  // the boxes are being filled: no write-back
-
   bool m_riempimento = false;  // a tab is being filled from the arrays
 };

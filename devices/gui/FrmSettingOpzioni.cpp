@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "core/gui/log/Maiuscole.h"
@@ -191,7 +192,7 @@ QWidget* FrmSetting::CreaTasti() {
     g->addWidget(e, k, 0);
     g->addWidget(t, k, 1);
     connect(t, &QLineEdit::textChanged, this, [this, k](const QString& testo) {
-      if (m_mostraTasti) return;
+      if (m_riempimento) return;
       schede::TestoTasto(m_c, m_modoTasti == QLatin1String("CW"),
                          m_bancoTasti == QLatin1String("Shift"), k) = testo;
     });
@@ -225,11 +226,10 @@ QWidget* FrmSetting::CreaTasti() {
 void FrmSetting::MostraTasti() {
   m_lblTesto->setText(QString::fromUtf8("Contenuto tasti funzione %1 in modalità %2")
                           .arg(m_bancoTasti, m_modoTasti));
-  m_mostraTasti = true;
+  const QScopedValueRollback<bool> riempimento(m_riempimento, true);
   for (int k = 0; k < 7; ++k)
     m_txtTasti[k]->setText(schede::TestoTasto(m_c, m_modoTasti == QLatin1String("CW"),
                                               m_bancoTasti == QLatin1String("Shift"), k));
-  m_mostraTasti = false;
 }
 
 void FrmSetting::EntraInTasti() {
