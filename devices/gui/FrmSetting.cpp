@@ -1,5 +1,7 @@
 #include "devices/gui/FrmSetting.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFrame>
@@ -199,6 +201,18 @@ void FrmSetting::EntraInScheda(int scheda) {
 }
 
 QColor FrmSetting::ChiediColore(const QColor& iniziale) { return m_sceltaColore(iniziale, this); }
+
+void FrmSetting::TabSullaScelta(QButtonGroup* gruppo) {
+  const auto aggiorna = [gruppo] {
+    const QList<QAbstractButton*> bottoni = gruppo->buttons();
+    QAbstractButton* fermata = gruppo->checkedButton();
+    if (!fermata && !bottoni.isEmpty()) fermata = bottoni.first();
+    for (QAbstractButton* b : bottoni)
+      b->setFocusPolicy(b == fermata ? Qt::StrongFocus : Qt::ClickFocus);
+  };
+  connect(gruppo, &QButtonGroup::buttonToggled, gruppo, aggiorna);
+  aggiorna();
+}
 
 // ---- "Grid Qso Setting"
 

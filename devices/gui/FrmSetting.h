@@ -55,6 +55,9 @@ class FrmSetting : public QDialog {
 
   // The help topic of a tab (0 for "Reserved").
   static int ArgomentoGuida(int scheda);
+  // Tab stops at the chosen option of a frame, as the arrows then move the
+  // choice; with none chosen, at the first.
+  static void TabSullaScelta(QButtonGroup* gruppo);
 
   QTabWidget* SSTab1() const { return m_schede; }
   GrigliaDati* GrigliaQsoSetting() const { return m_griglia; }

@@ -34,6 +34,7 @@ QButtonGroup* Opzioni(QWidget* pagina, QGroupBox*& frame, const QString& titolo,
     g->addWidget(o, i % righe, i / righe);
   }
   QObject::connect(gruppo, &QButtonGroup::idClicked, proprietario, std::move(scelta));
+  FrmSetting::TabSullaScelta(gruppo);
   return gruppo;
 }
 

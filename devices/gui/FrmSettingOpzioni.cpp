@@ -91,6 +91,7 @@ QWidget* FrmSetting::CreaGenerale() {
   }
   connect(m_optMusica, &QButtonGroup::idClicked, this,
           [this](int i) { schede::ScegliTono(m_c, i); });
+  TabSullaScelta(m_optMusica);
   m_cmdProva = new QPushButton(QStringLiteral("Prova"), pagina);
   m_cmdProva->setObjectName("CmdProva");
   connect(m_cmdProva, &QPushButton::clicked, this, &FrmSetting::Prova);
@@ -111,6 +112,7 @@ QWidget* FrmSetting::CreaGenerale() {
   }
   connect(m_optAllenamento, &QButtonGroup::idClicked, this,
           [this](int i) { schede::ScegliAllenamento(m_c, i); });
+  TabSullaScelta(m_optAllenamento);
   const char* const caselle[2] = {"Numero Gruppi", "Caratteri per gruppo"};
   for (int i = 0; i < 2; ++i) {
     auto* t = new QLineEdit(allenamento);

@@ -10,9 +10,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -377,4 +379,48 @@ TEST(FrmSetting, InvioPremeIlBottoneConIlFuocoAltroveOk) {
     ASSERT_TRUE(LeggiIniConfigurazione(p.percorsi, letta, &e)) << e.toStdString();
     EXPECT_EQ(letta.FrequenzeCabrillo[0], "28111");
   }
+}
+
+TEST(FrmSetting, TabSiFermaSullOpzioneScelta) {
+  Impostazioni p;
+  // The options chosen on each tab: Tab from the tab bar stops at those, once a frame.
+  p.c.ParametriGenerali[13] = "6";
+  p.c.ParametriSeriale.fill(0);
+  p.c.ParametriSeriale[7] = 1;   // 9600
+  p.c.ParametriSeriale[11] = 1;  // Pari
+  p.c.ParametriSeriale[16] = 1;  // 1,5 Bit
+  p.c.ParametriSeriale[20] = 1;  // RTS/CTS
+  p.c.ParametriGenerali[21] = "3";
+  p.c.ParametriCw.fill(0);
+  p.c.ParametriCw[5] = 1;  // 2 Cifre
+  p.c.ParametriCw[10] = p.c.ParametriCw[11] = 100;
+  const struct {
+    int scheda;
+    QStringList fermate;
+  } casi[] = {
+      {FrmSetting::Serial,
+       {"OptCom5", "OptBaud3", "OptParity1", "OptDati1", "OptStop1", "OptHand2", "OptEcho1"}},
+      {FrmSetting::Cw, {"OptPorta2", "OptNumCifre1"}},
+  };
+  for (const auto& k : casi) {
+    p.Scheda(k.scheda);
+    QStringList fermate;
+    QWidget* w = p.f->SSTab1()->tabBar();
+    for (int i = 0; i < 1000 && w != p.f->CmdOk(); ++i) {
+      w = w->nextInFocusChain();
+      if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+          qobject_cast<QRadioButton*>(w))
+        fermate << w->objectName();
+    }
+    EXPECT_EQ(fermate, k.fermate);
+  }
+  // An arrow from the chosen option chooses the next, which becomes the stop.
+  p.Scheda(FrmSetting::Serial);
+  QApplication::setActiveWindow(p.f);
+  auto* baud = p.W<QRadioButton>("OptBaud3");
+  baud->setFocus();
+  QTest::keyClick(baud, Qt::Key_Down);
+  EXPECT_EQ(p.c.ParametriGenerali[14], "19200");
+  EXPECT_TRUE(p.W<QRadioButton>("OptBaud4")->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(baud->focusPolicy() & Qt::TabFocus);
 }
