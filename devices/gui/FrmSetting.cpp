@@ -202,6 +202,13 @@ void FrmSetting::EntraInScheda(int scheda) {
 
 QColor FrmSetting::ChiediColore(const QColor& iniziale) { return m_sceltaColore(iniziale, this); }
 
+void FrmSetting::Seleziona(QButtonGroup* gruppo, int i) {
+  QAbstractButton* b = gruppo->button(i);
+  if (!b) return;
+  b->setChecked(true);
+  Q_EMIT gruppo->idClicked(i);
+}
+
 void FrmSetting::TabSullaScelta(QButtonGroup* gruppo) {
   const auto aggiorna = [gruppo] {
     const QList<QAbstractButton*> bottoni = gruppo->buttons();

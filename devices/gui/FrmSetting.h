@@ -110,6 +110,10 @@ class FrmSetting : public QDialog {
   void Applica();
   void Ok();
   QColor ChiediColore(const QColor& iniziale);
+  // Selecting option i (none for -1) runs its own handler too, which writes
+  // the same choice back: the flag row and the value the devices read stay
+  // in step.
+  static void Seleziona(QButtonGroup* gruppo, int i);
 
   ContestoApp& m_app;
   Configurazione& m_c;

@@ -38,15 +38,6 @@ QButtonGroup* Opzioni(QWidget* pagina, QGroupBox*& frame, const QString& titolo,
   return gruppo;
 }
 
-// Selecting an option runs its own handler too, which writes the same choice
-// back: the flag row and the value the devices read stay in step.
-void Seleziona(QButtonGroup* gruppo, int i) {
-  QAbstractButton* b = gruppo->button(i);
-  if (!b) return;
-  b->setChecked(true);
-  Q_EMIT gruppo->idClicked(i);
-}
-
 QStringList Porte(bool conNessuna) {
   QStringList voci;
   if (conNessuna) voci << QStringLiteral("None");

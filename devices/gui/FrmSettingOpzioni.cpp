@@ -141,15 +141,8 @@ void FrmSetting::EntraInGenerale() {
   m_frameSuono->setEnabled(tono);
   m_cmdProva->setEnabled(tono);
   const int scelto = schede::PrimoAcceso(m_c.Opzioni, 5, schede::kToni);
-  if (tono && scelto >= 0) {
-    m_optMusica->button(scelto)->setChecked(true);
-    Q_EMIT m_optMusica->idClicked(scelto);
-  }
-  const int contenuto = schede::PrimoAcceso(m_c.Opzioni, 20, 3);
-  if (contenuto >= 0) {
-    m_optAllenamento->button(contenuto)->setChecked(true);
-    Q_EMIT m_optAllenamento->idClicked(contenuto);
-  }
+  if (tono) Seleziona(m_optMusica, scelto);
+  Seleziona(m_optAllenamento, schede::PrimoAcceso(m_c.Opzioni, 20, 3));
   for (int i = 0; i < 2; ++i) m_txtAllenamento[i]->setText(QString::number(m_c.Opzioni[23 + i]));
 }
 
