@@ -78,11 +78,9 @@ FrmSetting::FrmSetting(ContestoApp& app, QWidget* parent)
   };
 
   // The settings on disk come first: what was changed in memory and not saved is dropped.
+  // A file that cannot be read leaves the settings in use as they are.
   QString errore;
-  Configurazione letta = m_c;
-  if (LeggiIniConfigurazione(m_app.percorsi, letta, &errore))
-    m_c = letta;
-  else
+  if (!LeggiIniConfigurazione(m_app.percorsi, m_c, &errore))
     m_app.messaggi.Mostra(TipoBox::Errore, QStringLiteral("Quorvel"), errore);
 
   m_schede = new QTabWidget(this);
