@@ -106,7 +106,7 @@ QString Simulazione::Digitato() const {
 bool Simulazione::Attendi() {
   StatoTrasmissione& t = m_g.trasmissione;
   const int ms = m_casuale.Intero(kAttesaVariabileMs, kAttesaMinimaMs);
-  // The station is as good as on the air: the window's keys wait for it.
+  // The station is as good as on the air: the keyer refuses the window's messages.
   t.InTrasmissione = true;
   t.InterrompiTrasmissione = false;
   m_attesa(ms);

@@ -9,9 +9,9 @@
 //
 // The entry line and the function keys call it through ISimulatore. Before
 // each of its messages the station waits 100 to 599 ms; the window's loop runs
-// meanwhile and, as during a message, takes only Esc, which then drops the
-// station's message. Without a sound card the station is silent and the
-// simulation goes on.
+// meanwhile and, as during a message, every keyer command is refused: Esc
+// drops the station's message, an Enter sends nothing. Without a sound card
+// the station is silent and the simulation goes on.
 
 #include <QString>
 #include <functional>
