@@ -6,6 +6,7 @@
 #include "core/base/ValoreNumerico.h"
 #include "core/db/Recordset.h"
 #include "core/log/CampiQso.h"
+#include "core/log/EliminaQso.h"
 #include "core/log/RigaQso.h"
 #include "core/riferimenti/TrattiContest.h"
 #include "scoring/Punti.h"
@@ -203,13 +204,8 @@ EsitoRegistrazione RegistraQso(ContestoQso& c, QString* errore) {
     if (tratti.secondo == SecondoCampo::Zone || tratti.secondo == SecondoCampo::Prov)
       lm.Imposta(r, LogMemoria::Molt2, punti.MoltQso2);
 
-    g.log.TotalePunti += ValoreNumerico(punti.PuntiQso);
-    if (tratti.secondo == SecondoCampo::Zone)
-      g.log.TotaleMoltiplicatori +=
-          (punti.MoltQso.isEmpty() ? 0 : 1) + ValoreNumerico(punti.MoltQso2);
-    else
-      g.log.TotaleMoltiplicatori +=
-          (punti.MoltQso.isEmpty() ? 0 : 1) + (punti.MoltQso2.isEmpty() ? 0 : 1);
+    // The same count the deletion and the grid's edits take back.
+    SpostaTotali(g.log, {}, Contributo(tratti, punti.PuntiQso, punti.MoltQso, punti.MoltQso2));
     MostraTotali(g, c.riga);
     if (g.configurazione.Opzioni[0]) c.riga.MostraMoltLavorati();
   }
