@@ -250,9 +250,7 @@ void ModificaQso::RigaInMemoria() {
 
 void ModificaQso::DopoModifica(int campo) {
   if (campo != CampoQso::Mode) return;
-  const QString modo = m_c.griglia.Testo(CampoQso::Mode);
-  const QString rapporto =
-      UnoDi(modo, {"CW", "RTTY"}) ? QStringLiteral("599") : QStringLiteral("59");
+  const QString rapporto = QString::number(RapportoDelModo(m_c.griglia.Testo(CampoQso::Mode)));
   m_c.griglia.ImpostaTesto(CampoQso::RSTs, rapporto);
   m_c.griglia.ImpostaTesto(CampoQso::RSTr, rapporto);
 }

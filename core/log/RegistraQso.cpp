@@ -8,6 +8,7 @@
 #include "core/log/CampiQso.h"
 #include "core/log/EliminaQso.h"
 #include "core/log/RigaQso.h"
+#include "core/log/TabellaQso.h"
 #include "core/riferimenti/TrattiContest.h"
 #include "scoring/Punti.h"
 
@@ -119,10 +120,7 @@ EsitoRegistrazione RegistraQso(ContestoQso& c, QString* errore) {
   const QDateTime t = adesso.addSecs(static_cast<qint64>(
       std::llround(ValoreNumerico(g.configurazione.ParametriGenerali[3]) * 3600)));
   const QString& modo = g.log.ModoCorrente;
-  const int rapporto = modo.compare(QLatin1String("CW"), Qt::CaseInsensitive) == 0 ||
-                               modo.compare(QLatin1String("RTTY"), Qt::CaseInsensitive) == 0
-                           ? 599
-                           : 59;
+  const int rapporto = RapportoDelModo(modo);
   QString cambio;
   bool scriviCambio = false;
   if (dx) {
