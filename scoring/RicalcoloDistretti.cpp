@@ -15,7 +15,7 @@ class RegoleWag : public RegolePaese {
   }
 
   void Controlla(ContestoRicalcolo& c, StatoRicalcolo& s, int r) override {
-    if (!UnoDi(m_prefisso[r], {"DL"})) {
+    if (!StazioneTedesca(m_prefisso[r])) {
       s.errori.Aggiungi(
           r, QStringLiteral(" = Stazione non Tedesca: Non consentita in questo contest"));
       // Not scored, and its QTH written empty.
@@ -129,11 +129,6 @@ class RegoleDistretto : public RegolePaese {
   std::vector<bool> m_trovato;
 };
 
-bool Polacca(const QString& p) { return UnoDi(p, {"SP"}); }
-bool Svizzera(const QString& p) { return UnoDi(p, {"HB"}); }
-bool CecaSlovacca(const QString& p) { return UnoDi(p, {"OK", "OM"}); }
-bool Olandese(const QString& p) { return UnoDi(p, {"PA"}); }
-
 const char* const kRigaProvincia = " = La provincia immessa è sbagliata per questo contest";
 
 }  // namespace
@@ -142,7 +137,7 @@ void RicalcolaWag(ContestoRicalcolo& c) { RicalcolaCon<RegoleWag>(c); }
 
 void RicalcolaSp(ContestoRicalcolo& c) {
   RicalcolaCon<RegoleDistretto>(
-      c, Distretto{.organizzatore = Polacca,
+      c, Distretto{.organizzatore = StazionePolacca,
                    .italiaUnica = false,
                    .ricerca = Distretto::SoloOrganizzatore,
                    .punti = "3",
@@ -156,7 +151,7 @@ void RicalcolaSp(ContestoRicalcolo& c) {
 
 void RicalcolaHelv(ContestoRicalcolo& c) {
   RicalcolaCon<RegoleDistretto>(
-      c, Distretto{.organizzatore = Svizzera,
+      c, Distretto{.organizzatore = StazioneSvizzera,
                    .italiaUnica = true,
                    .ricerca = Distretto::UltimiDue,
                    .punti = "3",
@@ -169,7 +164,7 @@ void RicalcolaHelv(ContestoRicalcolo& c) {
 
 void RicalcolaOkOm(ContestoRicalcolo& c) {
   RicalcolaCon<RegoleDistretto>(
-      c, Distretto{.organizzatore = CecaSlovacca,
+      c, Distretto{.organizzatore = StazioneCecaSlovacca,
                    .italiaUnica = true,
                    .ricerca = Distretto::OgniRiga,
                    .punti = "1",
@@ -194,7 +189,7 @@ void RicalcolaKcj(ContestoRicalcolo& c) {
 void RicalcolaPacc(ContestoRicalcolo& c) {
   RicalcolaCon<RegoleDistretto>(
       c, Distretto{
-             .organizzatore = Olandese,
+             .organizzatore = StazioneOlandese,
              .italiaUnica = true,
              .ricerca = Distretto::SoloOrganizzatore,
              .punti = "1",
