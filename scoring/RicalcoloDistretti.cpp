@@ -67,14 +67,11 @@ class RegoleDistretto : public RegolePaese {
     m_trovato.assign(n, false);
   }
 
-  void Ricerca(ContestoRicalcolo& c, int r, const QString&, const DatiPaese& paese) override {
-    m_prefisso[r] = paese.PrefissoPaese;
-    if (m_italiaUnica) ItaliaUnica(m_prefisso[r]);
-    const bool organizzatore = m_d.organizzatore(m_prefisso[r]);
-    if (m_d.ricerca != Distretto::OgniRiga && !organizzatore) {
-      m_nome[r] = paese.NomePaese;
-      return;
-    }
+  // State gets the district's name for the rows looked up in the list.
+  void Ricerca(ContestoRicalcolo& c, int r, const QString& prefisso,
+               const DatiPaese& paese) override {
+    TieniPaese(r, prefisso, paese);
+    if (m_d.ricerca != Distretto::OgniRiga && !m_d.organizzatore(m_prefisso[r])) return;
     const QString cambio = Cambio(c, r);
     const int i = CercaCambio(c.g.contest,
                               m_d.ricerca == Distretto::UltimiDue ? CantoneHelv(cambio) : cambio);

@@ -130,14 +130,15 @@ class RegoleProvince : public RegolePaese {
   }
 
   // State gets the province's name; a foreign row's country name is kept apart.
-  void Ricerca(ContestoRicalcolo& c, int r, const QString&, const DatiPaese& paese) override {
+  void Ricerca(ContestoRicalcolo& c, int r, const QString& prefisso,
+               const DatiPaese& paese) override {
+    TieniPaese(r, prefisso, paese);
+    // What a second look-up of a foreign row gives, kept at once.
+    m_nomePaese[r] = paese.NomePaese;
     const QString cambio = Cambio(c, r);
     const int i = CercaCambio(c.g.contest, m_prov ? cambio.right(2) : cambio);
     m_codice[r] = CodiceCambio(c.g.contest, i);
     m_nome[r] = NomeCambio(c.g.contest, i);
-    m_prefisso[r] = paese.PrefissoPaese;
-    // What a second look-up of a foreign row gives, kept at once.
-    m_nomePaese[r] = paese.NomePaese;
   }
 
   void Controlla(ContestoRicalcolo&, StatoRicalcolo& s, int r) override {
@@ -172,17 +173,15 @@ class RegoleProvince : public RegolePaese {
 
 class RegoleSezioni : public RegolePaese {
  public:
-  void Ricerca(ContestoRicalcolo& c, int r, const QString&, const DatiPaese& paese) override {
-    m_prefisso[r] = paese.PrefissoPaese;
-    ItaliaUnica(m_prefisso[r]);
-    if (Italiana(r)) {
-      const int i = CercaCambioPerValore(
-          c.g.contest, ValoreNumerico(c.g.logMemoria.Cella(r, LogMemoria::Cambio)));
-      m_codice[r] = CodiceCambio(c.g.contest, i);
-      m_nome[r] = NomeCambio(c.g.contest, i);
-    } else {
-      m_nome[r] = paese.NomePaese;
-    }
+  // State gets the section's name for an Italian row.
+  void Ricerca(ContestoRicalcolo& c, int r, const QString& prefisso,
+               const DatiPaese& paese) override {
+    TieniPaese(r, prefisso, paese);
+    if (!Italiana(r)) return;
+    const int i = CercaCambioPerValore(c.g.contest,
+                                       ValoreNumerico(c.g.logMemoria.Cella(r, LogMemoria::Cambio)));
+    m_codice[r] = CodiceCambio(c.g.contest, i);
+    m_nome[r] = NomeCambio(c.g.contest, i);
   }
 
   void Controlla(ContestoRicalcolo&, StatoRicalcolo& s, int r) override {

@@ -14,13 +14,11 @@ namespace {
 
 class RegoleJa : public RegolePaese {
  public:
-  void Ricerca(ContestoRicalcolo& c, int r, const QString&, const DatiPaese& paese) override {
-    m_prefisso[r] = paese.PrefissoPaese;
-    ItaliaUnica(m_prefisso[r]);
-    if (!StazioneGiapponese(m_prefisso[r])) {
-      m_nome[r] = paese.NomePaese;
-      return;
-    }
+  // State gets the prefecture's name for a Japanese row.
+  void Ricerca(ContestoRicalcolo& c, int r, const QString& prefisso,
+               const DatiPaese& paese) override {
+    TieniPaese(r, prefisso, paese);
+    if (!StazioneGiapponese(m_prefisso[r])) return;
     const int i = CercaCambioPerValore(c.g.contest, ValoreNumerico(Cambio(c, r)));
     m_codice[r] = CodiceCambio(c.g.contest, i);
     m_nome[r] = NomeCambio(c.g.contest, i);
@@ -119,13 +117,11 @@ class RegoleRef : public RegolePaese {
 
 class RegoleRdac : public RegolePaese {
  public:
-  void Ricerca(ContestoRicalcolo& c, int r, const QString&, const DatiPaese& paese) override {
-    m_prefisso[r] = paese.PrefissoPaese;
-    ItaliaUnica(m_prefisso[r]);
-    if (!StazioneRussa(m_prefisso[r])) {
-      m_nome[r] = paese.NomePaese;
-      return;
-    }
+  // State gets the district's name for a Russian row.
+  void Ricerca(ContestoRicalcolo& c, int r, const QString& prefisso,
+               const DatiPaese& paese) override {
+    TieniPaese(r, prefisso, paese);
+    if (!StazioneRussa(m_prefisso[r])) return;
     const int i = CercaCambio(c.g.contest, Cambio(c, r));
     m_codice[r] = CodiceCambio(c.g.contest, i);
     m_nome[r] = NomeCambio(c.g.contest, i);
