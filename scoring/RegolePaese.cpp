@@ -10,7 +10,7 @@ void RegolePaese::Inizio(ContestoRicalcolo&, int n) {
 
 void RegolePaese::Ricerca(ContestoRicalcolo&, int r, const QString& prefisso,
                           const DatiPaese& paese) {
-  if (!paese.PrefissoPaese.isEmpty()) TieniPaese(r, prefisso, paese);
+  TieniPaese(r, prefisso, paese);
 }
 
 void RegolePaese::TieniPaese(int r, const QString& prefisso, const DatiPaese& paese) {

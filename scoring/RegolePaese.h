@@ -22,7 +22,7 @@ class RegolePaese : public RegoleRicalcolo {
 
   // The lists sized to the log.
   void Inizio(ContestoRicalcolo& c, int n) override;
-  // TieniPaese for a row the look-up found a country for.
+  // Keeps every row's look-up with TieniPaese.
   void Ricerca(ContestoRicalcolo& c, int r, const QString& prefisso,
                const DatiPaese& paese) override;
   bool Utilizzabile(int r) const override { return !m_prefisso[r].isEmpty(); }

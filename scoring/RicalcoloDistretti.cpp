@@ -9,11 +9,6 @@ namespace {
 
 class RegoleWag : public RegolePaese {
  public:
-  void Ricerca(ContestoRicalcolo&, int r, const QString& prefisso,
-               const DatiPaese& paese) override {
-    TieniPaese(r, prefisso, paese);
-  }
-
   void Controlla(ContestoRicalcolo& c, StatoRicalcolo& s, int r) override {
     if (!StazioneTedesca(m_prefisso[r])) {
       s.errori.Aggiungi(

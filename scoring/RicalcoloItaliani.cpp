@@ -28,12 +28,6 @@ class RegoleAri : public RegolePaese {
     m_marca.emplace(c.g.logMemoria, m_prefisso);
   }
 
-  // "IS0" stays.
-  void Ricerca(ContestoRicalcolo&, int r, const QString& prefisso,
-               const DatiPaese& paese) override {
-    TieniPaese(r, prefisso, paese);
-  }
-
   void Controlla(ContestoRicalcolo&, StatoRicalcolo& s, int r) override {
     if (ItalianaPerIniziale(r)) {
       if (m_daItalia) s.errori.Aggiungi(r, kErroreItaliana);

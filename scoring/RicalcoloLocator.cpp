@@ -100,11 +100,6 @@ class RegoleToec : public RegolePaese {
     CercaPropria(c);
   }
 
-  void Ricerca(ContestoRicalcolo&, int r, const QString& prefisso,
-               const DatiPaese& paese) override {
-    TieniPaese(r, prefisso, paese);
-  }
-
   void Controlla(ContestoRicalcolo& c, StatoRicalcolo& s, int r) override {
     if (m_prefisso[r].isEmpty()) {
       s.errori.Aggiungi(r, kErrorePaese);

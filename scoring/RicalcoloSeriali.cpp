@@ -51,11 +51,6 @@ class RegoleRef : public RegolePaese {
     m_lm = &c.g.logMemoria;
   }
 
-  void Ricerca(ContestoRicalcolo&, int r, const QString& prefisso,
-               const DatiPaese& paese) override {
-    TieniPaese(r, prefisso, paese);
-  }
-
   void Controlla(ContestoRicalcolo&, StatoRicalcolo& s, int r) override {
     if (!StazioneFrancese(m_prefisso[r]))
       s.errori.Aggiungi(r, QStringLiteral(" = Stazione non consentita in questo contest"));

@@ -22,11 +22,6 @@ class RegoleZonaCq : public RegolePaese {
     m_zona.assign(n, QString());
   }
 
-  void Ricerca(ContestoRicalcolo&, int r, const QString& prefisso,
-               const DatiPaese& paese) override {
-    TieniPaese(r, prefisso, paese);
-  }
-
   void Controlla(ContestoRicalcolo& c, StatoRicalcolo& s, int r) override {
     const double zona = ValoreNumerico(c.g.logMemoria.Cella(r, LogMemoria::Cambio));
     if (zona < 1 || zona > 40)
@@ -91,11 +86,6 @@ class RegoleIaru : public RegolePaese {
   void Inizio(ContestoRicalcolo& c, int n) override {
     RegolePaese::Inizio(c, n);
     CercaPropria(c);
-  }
-
-  void Ricerca(ContestoRicalcolo&, int r, const QString& prefisso,
-               const DatiPaese& paese) override {
-    TieniPaese(r, prefisso, paese);
   }
 
   void PuntiRiga(ContestoRicalcolo& c, StatoRicalcolo& s, int r) override {
