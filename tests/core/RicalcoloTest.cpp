@@ -309,11 +309,13 @@ TEST(RicalcoloDeathTest, InterrottoDuranteLaScrittura) {
 }  // namespace
 
 TEST(Ricalcolo, LaCopiaDiUnLogDefinitoAltrimentiVaPerPosizione) {
-  // A log of an older version: its State holds fewer characters than the
-  // copy's, so the two tables are not defined alike.
+  // A log of an older version, made before Cqww logs had their Zone: one
+  // field fewer than the copy, so that State stands where the copy has Zone.
   LogProva l("Cqww");
   db::DefTabella vecchio = DefinizioneTabellaQso("VECCHIO2001_Cqww_HF");
-  vecchio.campi.back().dimensione = 30;
+  const int zona = vecchio.IndiceCampo("Zone");
+  ASSERT_GE(zona, 0);
+  vecchio.campi.erase(vecchio.campi.begin() + zona);
   ASSERT_TRUE(l.db->CreaTabella(vecchio, nullptr));
   auto rs = l.db->ApriTabella("VECCHIO2001_Cqww_HF", nullptr);
   QString e;
@@ -324,5 +326,7 @@ TEST(Ricalcolo, LaCopiaDiUnLogDefinitoAltrimentiVaPerPosizione) {
   auto copia = l.db->ApriTabella("Copia_Cqww_HF", nullptr);
   ASSERT_EQ(copia->RecordCount(), 1);
   EXPECT_EQ(copia->ValoreRiga(0, CampoQso::Call).toString(), "DL1ABC");
-  EXPECT_EQ(copia->ValoreRiga(0, copia->FieldCount() - 1).toString(), "Germania");
+  // Field k into field k, whatever the names.
+  EXPECT_EQ(copia->ValoreRiga(0, zona).toString(), "Germania");
+  EXPECT_EQ(copia->ValoreRiga(0, copia->FieldCount() - 1).toString(), "");
 }
