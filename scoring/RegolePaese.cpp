@@ -1,7 +1,6 @@
 #include "scoring/RegolePaese.h"
 
 #include "core/db/Recordset.h"
-#include "core/log/CampiQso.h"
 
 void RegolePaese::Inizio(ContestoRicalcolo&, int n) {
   for (auto* v : {&m_prefisso, &m_nome, &m_continente, &m_chiamata, &m_codice})
@@ -38,10 +37,6 @@ void RegolePaese::CercaPropria(ContestoRicalcolo& c) {
   if (m_italiaUnica) ItaliaUnica(m_mia.prefisso);
 }
 
-void RegolePaese::ImpostaMolt(LogMemoria& lm, int r, const QString& molt) {
-  lm.Imposta(r, LogMemoria::Molt, molt.left(kLunghezzaMult));
-}
-
 void RegolePaese::Moltiplicatore(LogMemoria& lm, int r, const QString& molt, Ambito ambito) {
   Moltiplicatore(lm, r, molt, molt, ambito);
 }
@@ -58,7 +53,7 @@ void RegolePaese::Moltiplicatore(LogMemoria& lm, int r, const QString& molt, con
     lm.Imposta(r, LogMemoria::Molt, TestoDupe);
     return;
   }
-  ImpostaMolt(lm, r, molt);
+  lm.Imposta(r, LogMemoria::Molt, molt);
   if (!valore.isEmpty()) m_visti.Segna(chiave);
 }
 

@@ -40,9 +40,6 @@ class RegolePaese : public RegoleRicalcolo {
   // The own station's look-up, made before the safety copy by the contests
   // that need it.
   void CercaPropria(ContestoRicalcolo& c);
-  // Column 4 of row r, cut to what Mult holds so that LogMemoria agrees with
-  // the table after the write-back.
-  static void ImpostaMolt(LogMemoria& lm, int r, const QString& molt);
   // Row r brings `molt`, counted once per `ambito` by the key `valore` (the
   // multiplier itself unless told otherwise; compared without regard to
   // case). Column 4 gets "Dupe" when an earlier row brought the same key,

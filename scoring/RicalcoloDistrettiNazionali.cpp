@@ -63,7 +63,7 @@ class RegoleDistrettiNazionali : public RegolePaese {
       lm.Imposta(r, LogMemoria::Molt, TestoDupe);
       return;
     }
-    ImpostaMolt(lm, r, molt);
+    lm.Imposta(r, LogMemoria::Molt, molt);
     if (molt.isEmpty()) return;
     if (casa)
       m_contee.Segna(ChiaveDi({banda, molt}, false));
@@ -104,7 +104,7 @@ class RegoleDistrettiNazionali : public RegolePaese {
     }
     const bool casa = Casa(r);
     const QString molt = casa ? QStringLiteral("YV") + m_chiamata[r].right(1) : m_prefisso[r];
-    ImpostaMolt(lm, r, molt);
+    lm.Imposta(r, LogMemoria::Molt, molt);
     (casa ? m_perArea : m_perPaese).Segna(ChiaveDi({banda, molt}, false));
   }
 

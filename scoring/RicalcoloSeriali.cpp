@@ -2,7 +2,6 @@
 
 #include "core/base/ValoreNumerico.h"
 #include "core/db/Recordset.h"
-#include "core/log/CampiQso.h"
 #include "core/log/TabellaQso.h"
 #include "core/riferimenti/CercaPrefisso.h"
 #include "scoring/AiutiPunti.h"
@@ -85,7 +84,7 @@ class RegoleRef : public RegolePaese {
       lm.Imposta(r, LogMemoria::Molt, TestoDupe);
       return;
     }
-    lm.Imposta(r, LogMemoria::Molt, cambio.left(kLunghezzaMult));
+    lm.Imposta(r, LogMemoria::Molt, cambio);
     if (cambio.isEmpty()) return;
     // A number repeats by value, any other text as it is written; either
     // also marks a later row whose country prefix it spells.

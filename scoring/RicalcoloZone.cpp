@@ -107,7 +107,7 @@ class RegoleIaru : public RegolePaese {
       lm.Imposta(r, LogMemoria::Molt, TestoDupe);
       return;
     }
-    ImpostaMolt(lm, r, testo);
+    lm.Imposta(r, LogMemoria::Molt, testo);
     m_zone.Segna(chiave(ValoreNumerico(testo)));
   }
 
