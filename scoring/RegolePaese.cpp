@@ -43,12 +43,7 @@ void RegolePaese::Moltiplicatore(LogMemoria& lm, int r, const QString& molt, Amb
 
 void RegolePaese::Moltiplicatore(LogMemoria& lm, int r, const QString& molt, const QString& valore,
                                  Ambito ambito) {
-  const std::optional<QString> tutte = QString();
-  const bool banda = ambito == Ambito::Banda || ambito == Ambito::BandaModo;
-  const bool modo = ambito == Ambito::Modo || ambito == Ambito::BandaModo;
-  const auto chiave = ChiaveDi({banda ? lm.Cella(r, LogMemoria::Banda) : tutte,
-                                modo ? lm.Cella(r, LogMemoria::Modo) : tutte, valore},
-                               false);
+  const auto chiave = ChiaveNelloScopo(lm, r, ambito, valore);
   if (m_visti.Contiene(chiave)) {
     lm.Imposta(r, LogMemoria::Molt, TestoDupe);
     return;

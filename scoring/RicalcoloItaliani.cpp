@@ -113,9 +113,7 @@ class RegoleProvince : public RegolePaese {
   // and mode.
   explicit RegoleProvince(bool prov) : RegolePaese(false), m_prov(prov) {}
 
-  ChiaveDoppi Chiave() const override {
-    return m_prov ? ChiaveDoppi::Nominativo : ChiaveDoppi::NominativoBandaModo;
-  }
+  Ambito Chiave() const override { return m_prov ? Ambito::Contest : Ambito::BandaModo; }
 
   void Inizio(ContestoRicalcolo& c, int n) override {
     RegolePaese::Inizio(c, n);

@@ -20,7 +20,7 @@ class RegoleCQ160 : public RegolePaese {
  public:
   RegoleCQ160() : RegolePaese(false) {}
 
-  ChiaveDoppi Chiave() const override { return ChiaveDoppi::NominativoModo; }
+  Ambito Chiave() const override { return Ambito::Modo; }
 
   void Inizio(ContestoRicalcolo& c, int n) override {
     RegolePaese::Inizio(c, n);

@@ -41,7 +41,7 @@ class RegoleJa : public RegolePaese {
 
 class RegoleRef : public RegolePaese {
  public:
-  ChiaveDoppi Chiave() const override { return ChiaveDoppi::NominativoBanda; }
+  Ambito Chiave() const override { return Ambito::Banda; }
 
   void Inizio(ContestoRicalcolo& c, int n) override {
     RegolePaese::Inizio(c, n);
