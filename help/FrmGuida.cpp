@@ -136,7 +136,7 @@ void FrmGuida::CreaControlli() {
   m_pannelli->addTab(indice, QStringLiteral("&Indice"));
 
   auto* trova = new QWidget;
-  auto* etichettaTesto = new QLabel(QStringLiteral("Te&sto da cercare:"), trova);
+  auto* etichettaTesto = new QLabel(QStringLiteral("Test&o da cercare:"), trova);
   m_testo = new QLineEdit(trova);
   m_testo->setObjectName("TestoTrova");
   m_testo->setClearButtonEnabled(true);

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMap>
+#include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
@@ -319,6 +321,34 @@ TEST(GuidaCompilata, TastieraDelVisore) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_TRUE(Attendi([&] { return f.isNull(); }));
   EXPECT_TRUE(motore.Finestre().isEmpty());
+}
+
+TEST(GuidaCompilata, OgniPannelloHaLettereSottolineateDiverse) {
+  Cartella c;
+  MotoreGuidaQt motore;
+  auto* f = qobject_cast<FrmGuida*>(
+      motore.HtmlHelp(nullptr, c.Chm(), ComandoGuida::DisplayToc, {}).finestra.data());
+  ASSERT_TRUE(f);
+  QTabWidget* pannelli = f->Pannelli();
+  for (int p = 0; p < pannelli->count(); ++p) {
+    // What Alt reaches with this pane shown: the pane tabs and the pane's own
+    // labels and buttons.
+    QStringList testi;
+    for (int t = 0; t < pannelli->count(); ++t) testi << pannelli->tabText(t);
+    for (const QLabel* l : pannelli->widget(p)->findChildren<QLabel*>())
+      if (l->buddy()) testi << l->text();
+    for (const QAbstractButton* b : pannelli->widget(p)->findChildren<QAbstractButton*>())
+      testi << b->text();
+    QMap<QString, QString> tasti;
+    for (const QString& t : testi) {
+      const QString tasto = QKeySequence::mnemonic(t).toString();
+      if (tasto.isEmpty()) continue;
+      EXPECT_FALSE(tasti.contains(tasto))
+          << tasto.toStdString() << ": " << tasti.value(tasto).toStdString() << " / "
+          << t.toStdString();
+      tasti.insert(tasto, t);
+    }
+  }
 }
 
 TEST(GuidaCompilata, ChiudiTuttoChiudeOgniFinestraDellaGuida) {
