@@ -18,7 +18,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
-#include <functional>
 
 #include "core/gui/principale/FrmApri.h"
 #include "core/riferimenti/ImmissioneRiferimenti.h"
@@ -35,14 +34,6 @@
 #include "support/Supporto.h"
 
 namespace {
-
-bool Attendi(const std::function<bool()>& condizione, int ms = 10000) {
-  for (int t = 0; t < ms; t += 20) {
-    if (condizione()) return true;
-    QTest::qWait(20);
-  }
-  return condizione();
-}
 
 // A program folder holding the help the build compiled.
 struct Cartella {
@@ -187,7 +178,7 @@ TEST(GuidaCompilata, SommarioIndiceTrova) {
   EXPECT_TRUE(f->Sommario()->hasFocus());
   // The contents tree: the start page with its chapters under it.
   QAbstractItemModel* sommario = f->Sommario()->model();
-  ASSERT_TRUE(Attendi([&] { return sommario->rowCount() > 0; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sommario->rowCount() > 0; }, 10000));
   const QModelIndex radice = sommario->index(0, 0);
   EXPECT_EQ(radice.data().toString(), "Guida di Quorvel");
   QStringList capitoli;
@@ -214,7 +205,7 @@ TEST(GuidaCompilata, SommarioIndiceTrova) {
   motore.HtmlHelp(nullptr, c.Chm(), ComandoGuida::DisplayIndex, {});
   EXPECT_EQ(f->Pannelli()->currentIndex(), 1);
   EXPECT_TRUE(f->ParolaIndice()->hasFocus());
-  ASSERT_TRUE(Attendi([&] { return f->Indice()->model()->rowCount() > 50; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->Indice()->model()->rowCount() > 50; }, 10000));
   QTest::keyClicks(f->ParolaIndice(), "Summary");
   EXPECT_EQ(f->Indice()->currentIndex().data().toString(), "Summary Sheet");
   QTest::keyClick(f->ParolaIndice(), Qt::Key_Return);
@@ -230,7 +221,7 @@ TEST(GuidaCompilata, SommarioIndiceTrova) {
   QObject::connect(f, &FrmGuida::RicercaFinita, [&](int n) { trovate = n; });
   QTest::keyClicks(f->TestoTrova(), "socat");
   QTest::keyClick(f->TestoTrova(), Qt::Key_Return);
-  ASSERT_TRUE(Attendi([&] { return trovate >= 0; }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return trovate >= 0; }, 30000));
   ASSERT_GE(trovate, 1);
   QStringList pagine;
   for (int i = 0; i < f->Risultati()->count(); ++i)
@@ -246,7 +237,7 @@ TEST(GuidaCompilata, SommarioIndiceTrova) {
   trovate = -1;
   f->TestoTrova()->setText("zzqqxx");
   QTest::keyClick(f->TestoTrova(), Qt::Key_Return);
-  ASSERT_TRUE(Attendi([&] { return trovate >= 0; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return trovate >= 0; }, 10000));
   EXPECT_EQ(trovate, 0);
   EXPECT_TRUE(f->StatoTrova()->text().startsWith("Nessuna pagina"));
 }
@@ -296,7 +287,7 @@ TEST(GuidaCompilata, TastieraDelVisore) {
   ASSERT_TRUE(f);
   QApplication::setActiveWindow(f);
   f->activateWindow();
-  ASSERT_TRUE(Attendi([&] { return QApplication::activeWindow() == f; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 10000));
   QTest::keyClick(f, Qt::Key_I, Qt::AltModifier);
   EXPECT_EQ(f->Pannelli()->currentIndex(), 1);
   EXPECT_TRUE(f->ParolaIndice()->hasFocus());
@@ -319,7 +310,7 @@ TEST(GuidaCompilata, TastieraDelVisore) {
   EXPECT_EQ(f->PaginaCorrente().fileName(), "index.html");
   // Esc closes the viewer.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  EXPECT_TRUE(Attendi([&] { return f.isNull(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.isNull(); }, 10000));
   EXPECT_TRUE(motore.Finestre().isEmpty());
 }
 
@@ -372,7 +363,7 @@ TEST(GuidaCompilata, ChiudiTuttoChiudeOgniFinestraDellaGuida) {
   EXPECT_EQ(static_cast<PopupTesto*>(popup.data())->Testo()->text(), p.testo);
 
   motore.HtmlHelp(nullptr, QString(), ComandoGuida::CloseAll, {});
-  EXPECT_TRUE(Attendi([&] { return !prima && !seconda && !popup; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !prima && !seconda && !popup; }, 10000));
   EXPECT_TRUE(motore.Finestre().isEmpty());
   // The next request opens a viewer again.
   EXPECT_TRUE(motore.HtmlHelp(nullptr, c.Chm(), ComandoGuida::HelpContext, quint32(1140)).finestra);
@@ -392,7 +383,7 @@ TEST(GuidaCompilata, PopupDaUnFileDellaGuida) {
             "Esc: ferma il messaggio CW al carattere successivo.");
   // Any key closes it.
   QTest::keyClick(w, Qt::Key_A);
-  EXPECT_TRUE(Attendi([&] { return w.isNull(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 10000));
   // A topic the file has not: no popup.
   p.idStringa = 9;
   EXPECT_FALSE(motore.HtmlHelp(nullptr, c.Chm(), ComandoGuida::DisplayTextPopup, p).finestra);
