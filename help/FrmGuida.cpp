@@ -61,6 +61,7 @@ FrmGuida::FrmGuida(std::unique_ptr<DocumentoGuida> documento)
   QHelpSearchEngine* ricerca = m_documento->Ricerca();
   connect(ricerca, &QHelpSearchEngine::indexingStarted, this, [this] {
     m_indicizza = true;
+    if (!m_inCorso.isEmpty()) m_disturbata = true;
     m_stato->setText(QStringLiteral("Preparazione dell'indice di ricerca…"));
   });
   connect(ricerca, &QHelpSearchEngine::indexingFinished, this, [this] {
@@ -342,10 +343,19 @@ void FrmGuida::Cerca(const QString& testo) {
     return;
   }
   m_stato->setText(QStringLiteral("Ricerca in corso…"));
+  m_inCorso = testo;
   m_documento->Ricerca()->search(testo);
 }
 
 void FrmGuida::RicercaConclusa(int risultati) {
+  // Qt's engine may start indexing again on its own right after the index we
+  // asked for: what a search read meanwhile is not to be trusted, so it runs
+  // again on the finished index.
+  const QString fatta = std::exchange(m_inCorso, QString());
+  if (std::exchange(m_disturbata, false)) {
+    Cerca(fatta);
+    return;
+  }
   m_risultati->clear();
   const QList<QHelpSearchResult> trovati = m_documento->Ricerca()->searchResults(0, risultati);
   for (const QHelpSearchResult& r : trovati) {

@@ -242,6 +242,22 @@ TEST(GuidaCompilata, SommarioIndiceTrova) {
   EXPECT_TRUE(f->StatoTrova()->text().startsWith("Nessuna pagina"));
 }
 
+TEST(GuidaCompilata, LaPrimaRicercaAspettaLIndiceFinito) {
+  // Typed as soon as the viewer opens, while the index is being built.
+  Cartella c;
+  MotoreGuidaQt motore;
+  RicercaGuida r;
+  r.testo = "socat";
+  auto* f = qobject_cast<FrmGuida*>(
+      motore.HtmlHelp(nullptr, c.Chm(), ComandoGuida::DisplaySearch, r).finestra.data());
+  ASSERT_TRUE(f);
+  int trovate = -1;
+  QObject::connect(f, &FrmGuida::RicercaFinita, [&](int n) { trovate = n; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return trovate >= 0; }, 30000));
+  EXPECT_GE(trovate, 1);
+  EXPECT_FALSE(f->Indicizzazione());
+}
+
 TEST(GuidaCompilata, ParoleChiaveECollegamenti) {
   Cartella c;
   MotoreGuidaQt motore;
