@@ -258,6 +258,35 @@ TEST(GuidaCompilata, LaPrimaRicercaAspettaLIndiceFinito) {
   EXPECT_FALSE(f->Indicizzazione());
 }
 
+TEST(GuidaCompilata, TrovaParoleConTrattiniApostrofiEPunti) {
+  Cartella c;
+  MotoreGuidaQt motore;
+  auto* f = qobject_cast<FrmGuida*>(
+      motore.HtmlHelp(nullptr, c.Chm(), ComandoGuida::DisplaySearch, RicercaGuida{})
+          .finestra.data());
+  ASSERT_TRUE(f);
+  int trovate = -1;
+  QObject::connect(f, &FrmGuida::RicercaFinita, [&](int n) { trovate = n; });
+  // Words as the pages and the menus write them, and a prefix.
+  const struct {
+    const char* testo;
+    const char* pagina;
+  } casi[] = {
+      {"pile-up", "simulatore.html"},        {"dell'ora UTC", "imp-orario.html"},
+      {"Setting.....", "impostazioni.html"}, {"\"Invia Spot\"", "spot.html"},
+      {"simula*", "simulatore.html"},
+  };
+  for (const auto& k : casi) {
+    trovate = -1;
+    f->MostraTrova(QString::fromUtf8(k.testo), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return trovate >= 0; }, 30000)) << k.testo;
+    QStringList pagine;
+    for (int i = 0; i < f->Risultati()->count(); ++i)
+      pagine << f->Risultati()->item(i)->data(Qt::UserRole).toUrl().fileName();
+    EXPECT_TRUE(pagine.contains(k.pagina)) << k.testo << ": " << pagine.join(' ').toStdString();
+  }
+}
+
 TEST(GuidaCompilata, ParoleChiaveECollegamenti) {
   Cartella c;
   MotoreGuidaQt motore;
