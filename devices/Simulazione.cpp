@@ -136,8 +136,6 @@ void Simulazione::GeneraChiamante() {
   TrasmettiChiamante(m_nominativo, invia);
 }
 
-void Simulazione::TrasmettiChiamante(const QString& testo) { TrasmettiChiamante(testo, true); }
-
 void Simulazione::TrasmettiChiamante(const QString& testo, bool invia) {
   StatoTrasmissione& t = m_g.trasmissione;
   t.TestoDaTrasmettere = testo;
