@@ -4,6 +4,12 @@
 
 #include "core/base/Codifica.h"
 
+QLatin1String NomeMese(int mese) {
+  static const char* const mesi[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  return mese >= 1 && mese <= 12 ? QLatin1String(mesi[mese - 1]) : QLatin1String();
+}
+
 void ZonaSuccessiva(QString& riga) {
   RiempiFino(riga, (static_cast<int>(riga.size()) / kLarghezzaZona + 1) * kLarghezzaZona);
 }

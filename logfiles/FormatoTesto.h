@@ -10,6 +10,10 @@
 
 inline constexpr int kLarghezzaZona = 14;
 
+// "Jan" to "Dec" for months 1 to 12, the empty text for any other number: the
+// month of the dates of the listings and of the K1EA lines.
+QLatin1String NomeMese(int mese);
+
 // Appends blanks up to the first print zone (columns 1, 15, 29, ...) that
 // begins after the column where the next character would stand: a text of
 // exactly 14 characters is followed by 14 blanks.

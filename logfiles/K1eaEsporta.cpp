@@ -4,23 +4,12 @@
 #include "logfiles/FormatoTesto.h"
 #include "logfiles/RigheLog.h"
 
-namespace {
-
-const char* const kMesi[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-}  // namespace
-
-QString MeseK1ea(int mese) {
-  return mese >= 1 && mese <= 12 ? QLatin1String(kMesi[mese - 1]) : QString();
-}
-
 QString RigaK1ea(const QsoLog& q, const QDate& data, const QTime& ora) {
   QString r;
   r.reserve(88);
   AggiungiNumero(r, data.day(), 2, ' ');
   r += '-';
-  r += MeseK1ea(data.month());
+  r += NomeMese(data.month());
   r += '-';
   AggiungiNumero(r, data.year() % 100, 2);
   r += ' ';

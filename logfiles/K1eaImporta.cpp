@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTime>
 
-#include "logfiles/K1eaEsporta.h"
+#include "logfiles/FormatoTesto.h"
 #include "logfiles/RigheLog.h"
 
 namespace {
@@ -44,7 +44,7 @@ std::optional<QsoImportato> LeggiQsoK1ea(const QString& riga) {
   const QStringView nomeMese = parola.mid(trattino + 1, 3);
   int mese = 0;
   for (int m = 1; m <= 12; ++m)
-    if (nomeMese.compare(MeseK1ea(m), Qt::CaseInsensitive) == 0) mese = m;
+    if (nomeMese.compare(NomeMese(m), Qt::CaseInsensitive) == 0) mese = m;
   const QStringView giorno = parola.left(trattino);
   const QStringView anno = parola.right(2);
   if (mese == 0 || giorno.size() > 2 || !SoloCifre(giorno) || anno.size() != 2 || !SoloCifre(anno))
