@@ -21,12 +21,6 @@ QString SenzaSpazi(QString testo) {
   return testo;
 }
 
-bool SoloCifre(const QString& testo) {
-  for (QChar ch : testo)
-    if (ch < '0' || ch > '9') return false;
-  return !testo.isEmpty();
-}
-
 }  // namespace
 
 std::optional<QsoImportato> LeggiQsoCabrillo(const QString& riga) {

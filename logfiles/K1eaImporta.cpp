@@ -22,12 +22,6 @@ QString SenzaSpazi(const QString& riga, int da, int quante) {
   return t;
 }
 
-bool SoloCifre(QStringView testo) {
-  for (QChar ch : testo)
-    if (ch < '0' || ch > '9') return false;
-  return !testo.isEmpty();
-}
-
 }  // namespace
 
 std::optional<QsoImportato> LeggiQsoK1ea(const QString& riga) {

@@ -57,6 +57,12 @@ int Cifre(QStringView t, qsizetype& pos, int minimo, int massimo) {
 
 }  // namespace
 
+bool SoloCifre(QStringView testo) {
+  for (QChar ch : testo)
+    if (ch < '0' || ch > '9') return false;
+  return !testo.isEmpty();
+}
+
 std::optional<QDate> LeggiDataQso(const QString& testo) {
   qsizetype p = 0;
   const int g = Cifre(testo, p, 1, 2);

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <QTime>
 #include <optional>
 
@@ -46,6 +47,10 @@ class RigheLog {
 // be missing); nullopt when the text is no such date or time.
 std::optional<QDate> LeggiDataQso(const QString& testo);
 std::optional<QTime> LeggiOraQso(const QString& testo);
+// Whether the text is one or more of the digits 0 to 9 and nothing else (no
+// blank, no sign): the fixed columns of the imports.
+bool SoloCifre(QStringView testo);
+
 // The texts the save writes.
 QString TestoDataQso(const QDate& data);
 QString TestoOraQso(const QTime& ora);
