@@ -10,6 +10,7 @@
 #include "core/progetto/SceltaTabella.h"
 #include "core/riferimenti/CodiciContest.h"
 #include "core/riferimenti/DatabaseRiferimento.h"
+#include "logfiles/BandeFrequenze.h"
 
 namespace {
 
@@ -53,13 +54,6 @@ struct Orario {
 
 Orario LeggiOrario(const QString& ora) { return {ora.left(2), ora.right(2)}; }
 
-int IndiceBanda(const QString& banda) {
-  static const char* const bande[6] = {"10m", "15m", "20m", "40m", "80m", "160m"};
-  for (int i = 0; i < 6; ++i)
-    if (banda.compare(QLatin1String(bande[i]), Qt::CaseInsensitive) == 0) return i;
-  return -1;
-}
-
 int IndiceModo(const QString& modo) {
   static const char* const modi[3] = {"CW", "SSB", "RTTY"};
   for (int i = 0; i < 3; ++i)
@@ -69,7 +63,7 @@ int IndiceModo(const QString& modo) {
 
 QString FrequenzaTavrel(const QString& banda) {
   static const char* const mhz[6] = {"28.0", "21.0", "14.0", "7.0", "3.5", "1.6"};
-  const int b = IndiceBanda(banda);
+  const int b = IndiceBandaFrequenze(banda);
   return b < 0 ? QString() : QLatin1String(mhz[b]);
 }
 
@@ -101,8 +95,8 @@ std::vector<TabellaDbf::Record> RecordAltroLog(AltroLog programma, const Globali
       r.insert("TIME_INI", o.ore + ':' + o.minuti);
       r.insert("TIME_END", fine.isValid() ? fine.toString(QStringLiteral("HH:mm")) : QString());
       r.insert("BAND", banda);
-      const int b = IndiceBanda(banda), m = IndiceModo(modo);
-      if (b >= 0 && m >= 0) r.insert("FREQUENCY", g.configurazione.FrequenzeEasyLog[m * 6 + b]);
+      const int m = IndiceModo(modo), i = m < 0 ? -1 : IndiceFrequenza(m, banda);
+      if (i >= 0) r.insert("FREQUENCY", g.configurazione.FrequenzeEasyLog[i]);
       r.insert("RST_SND", testo(pos, iRsts));
       r.insert("RST_RCV", testo(pos, iRstr));
       r.insert("QSL_RCV", QStringLiteral("N"));
