@@ -5,6 +5,7 @@
 #include <QTime>
 
 #include "core/db/Database.h"
+#include "core/db/Istruzione.h"
 #include "core/db/Recordset.h"
 #include "core/log/TabellaQso.h"
 #include "core/progetto/SceltaTabella.h"
@@ -175,11 +176,14 @@ bool AccodaCheckPartial(db::Database& check, const Globali& g, const db::Records
     if (errore) *errore = t.Errore();
     return false;
   }
-  const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
-                          .arg(db::Database::Identificatore(TabellaNominativi),
-                               db::Database::Identificatore("Nominativo"));
+  db::Istruzione inserisci(check.Handle(),
+                           QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
+                               .arg(db::Database::Identificatore(TabellaNominativi),
+                                    db::Database::Identificatore("Nominativo")),
+                           errore);
+  if (!inserisci.Valida()) return false;
   for (const QString& c : nuovi)
-    if (check.Esegui(sql, {c}, errore) < 0) return false;
+    if (!inserisci.Lega(1, c, errore) || !inserisci.Esegui(errore)) return false;
   if (!t.Conferma(errore)) return false;
   *accodati = static_cast<int>(nuovi.size());
   return true;
