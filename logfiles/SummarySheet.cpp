@@ -23,16 +23,7 @@ void Etichetta(QStringList& righe, const QString& etichetta, const QString& valo
 
 }  // namespace
 
-QString QuintaColonnaSummary(const QString& codice) {
-  switch (Tratti(codice).secondo) {
-    case SecondoCampo::Zone:
-      return QStringLiteral("Zone");
-    case SecondoCampo::Prov:
-      return QStringLiteral("Prov");
-    default:
-      return {};
-  }
-}
+QString QuintaColonnaSummary(const QString& codice) { return Tratti(codice).NomeSecondoCampo(); }
 
 std::optional<QString> DataContestSummary(const db::Recordset& rs) {
   const CampiLog f = CampiLog::Di(rs);
