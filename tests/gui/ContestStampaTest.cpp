@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QTemporaryDir>
@@ -204,6 +205,25 @@ TEST(ContestStampa, AnteprimaStrettaNonTaglia) {
     EXPECT_TRUE(titoli.contains(QLatin1String(testo))) << testo << "\n" << titoli.toStdString();
   EXPECT_FALSE(titoli.contains(QChar(0x2026))) << titoli.toStdString();
   EXPECT_TRUE(pagine[0].contains(QRegularExpression("20m +CW +DL3ABC +599 +599 +014")));
+}
+
+// Every item of the export menu, of its Testo and Disco lists and of the
+// print list answers a letter of its own.
+TEST(ContestStampa, VociDiEsportaEStampaConMnemonico) {
+  Postazione p("TEST2005_Cqww_HF", "Cqww");
+  ASSERT_TRUE(p.principale->ApriLog());
+  for (const char* nome : {"MnuEsporta", "MnuEsportaTesto", "MnuEsportaDisco", "MnuStampa"}) {
+    QMenu* menu = p.principale->Azione(nome)->menu();
+    ASSERT_TRUE(menu) << nome;
+    QSet<QKeySequence> lettere;
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator()) continue;
+      const QKeySequence lettera = QKeySequence::mnemonic(a->text());
+      EXPECT_FALSE(lettera.isEmpty()) << nome << ": " << a->text().toStdString();
+      EXPECT_FALSE(lettere.contains(lettera)) << nome << ": " << a->text().toStdString();
+      lettere.insert(lettera);
+    }
+  }
 }
 
 TEST(ContestStampa, SummarySheetDalMenu) {
