@@ -12,6 +12,7 @@
 #include "core/riferimenti/CodiciContest.h"
 #include "core/riferimenti/DatabaseRiferimento.h"
 #include "logfiles/BandeFrequenze.h"
+#include "logfiles/SelezioneLog.h"
 
 namespace {
 
@@ -72,34 +73,30 @@ QString FrequenzaTavrel(const QString& banda) {
 
 std::vector<TabellaDbf::Record> RecordAltroLog(AltroLog programma, const Globali& g,
                                                const db::Recordset& rs, IAvanzamento* avanzamento) {
-  auto campo = [&](const char* nome) { return rs.IndiceCampo(QLatin1String(nome)); };
-  const int iId = campo("ID"), iData = campo("Date"), iOra = campo("Time"), iBanda = campo("Band"),
-            iModo = campo("Mode"), iCall = campo("Call"), iRsts = campo("RSTs"),
-            iRstr = campo("RSTr"), iCambio = campo("Change"), iQth = campo("QTH");
-  auto testo = [&](int pos, int i) { return i < 0 ? QString() : rs.ValoreRiga(pos, i).toString(); };
+  const CampiLog f = CampiLog::Di(rs);
+  auto testo = [&](int pos, int i) { return TestoCampo(rs, pos, i); };
   std::vector<TabellaDbf::Record> out;
   out.reserve(rs.RecordCount());
   for (int pos = 0; pos < rs.RecordCount(); ++pos) {
-    if (avanzamento) avanzamento->ImpostaValore(rs.ValoreRiga(pos, iId).toInt());
-    const QVariant call = iCall < 0 ? QVariant() : rs.ValoreRiga(pos, iCall);
-    if (ChiamataSpeciale(call)) continue;
-    const Orario o = LeggiOrario(testo(pos, iOra));
+    if (avanzamento) avanzamento->ImpostaValore(rs.ValoreRiga(pos, f.id).toInt());
+    if (!RigaQso(rs, pos, f)) continue;
+    const Orario o = LeggiOrario(testo(pos, f.time));
     const QTime fine = o.Dopo();
-    const QString banda = testo(pos, iBanda), modo = testo(pos, iModo);
-    const QString cambio = testo(pos, iCambio);
-    const bool conCambio = ScriviCambio(g, testo(pos, iQth), cambio);
+    const QString banda = testo(pos, f.band), modo = testo(pos, f.mode);
+    const QString cambio = testo(pos, f.change);
+    const bool conCambio = ScriviCambio(g, testo(pos, f.qth), cambio);
     TabellaDbf::Record r;
-    r.insert("DATE", testo(pos, iData));
+    r.insert("DATE", testo(pos, f.date));
     r.insert("MODE", modo);
-    r.insert("CALL", call.toString());
+    r.insert("CALL", testo(pos, f.call));
     if (programma == AltroLog::EasyLog) {
       r.insert("TIME_INI", o.ore + ':' + o.minuti);
       r.insert("TIME_END", fine.isValid() ? fine.toString(QStringLiteral("HH:mm")) : QString());
       r.insert("BAND", banda);
       const int m = IndiceModo(modo), i = m < 0 ? -1 : IndiceFrequenza(m, banda);
       if (i >= 0) r.insert("FREQUENCY", g.configurazione.FrequenzeEasyLog[i]);
-      r.insert("RST_SND", testo(pos, iRsts));
-      r.insert("RST_RCV", testo(pos, iRstr));
+      r.insert("RST_SND", testo(pos, f.rsts));
+      r.insert("RST_RCV", testo(pos, f.rstr));
       r.insert("QSL_RCV", QStringLiteral("N"));
       if (conCambio) r.insert("QTH", cambio);
       r.insert("NOTE", "Cont " + g.contest.CodiceContest);
@@ -108,8 +105,8 @@ std::vector<TabellaDbf::Record> RecordAltroLog(AltroLog programma, const Globali
                            (fine.isValid() ? fine.toString(QStringLiteral("HHmm")) : QString()));
       const QString mhz = FrequenzaTavrel(banda);
       if (!mhz.isEmpty()) r.insert("FREQ", mhz);
-      r.insert("DX_RST", testo(pos, iRsts));
-      r.insert("MY_RST", testo(pos, iRstr));
+      r.insert("DX_RST", testo(pos, f.rsts));
+      r.insert("MY_RST", testo(pos, f.rstr));
       r.insert("QSL_RX", QStringLiteral("N"));
       r.insert("QSL_TX", QStringLiteral("N"));
       if (conCambio) r.insert("Prov", cambio);

@@ -9,7 +9,7 @@
 
 namespace {
 
-bool RigaQso(const QString& riga) {
+bool InizioQso(const QString& riga) {
   return riga.startsWith(QLatin1String("QSO:"), Qt::CaseInsensitive);
 }
 
@@ -90,7 +90,7 @@ EsitoImportazione ImportaCabrillo(ContestoImportazione& c, QIODevice& file, QStr
       return EsitoImportazione::Fermato;
     }
   }
-  return ImportaRighe(c, file, {RigaQso, LeggiQsoCabrillo}, errore);
+  return ImportaRighe(c, file, {InizioQso, LeggiQsoCabrillo}, errore);
 }
 
 EsitoImportazione ImportaCabrillo(ContestoImportazione& c, const QString& percorso,

@@ -10,7 +10,7 @@
 namespace {
 
 // A line of blanks, or the end-of-file mark of DOS files, holds no QSO.
-bool RigaQso(const QString& riga) {
+bool RigaNonVuota(const QString& riga) {
   for (QChar ch : riga)
     if (ch != ' ' && ch != '\t' && ch != QChar(0x1A)) return true;
   return false;
@@ -76,7 +76,7 @@ std::optional<QsoImportato> LeggiQsoK1ea(const QString& riga) {
 
 EsitoImportazione ImportaK1ea(ContestoImportazione& c, QIODevice& file, QString* errore) {
   if (!ApriFileImportazione(file, errore)) return EsitoImportazione::Errore;
-  return ImportaRighe(c, file, {RigaQso, LeggiQsoK1ea}, errore);
+  return ImportaRighe(c, file, {RigaNonVuota, LeggiQsoK1ea}, errore);
 }
 
 EsitoImportazione ImportaK1ea(ContestoImportazione& c, const QString& percorso, QString* errore) {

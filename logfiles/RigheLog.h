@@ -10,6 +10,8 @@
 #include <QTime>
 #include <optional>
 
+#include "logfiles/SelezioneLog.h"
+
 namespace db {
 class Recordset;
 }
@@ -40,7 +42,7 @@ class RigheLog {
 
  private:
   const db::Recordset& m_rs;
-  int m_id, m_data, m_ora, m_banda, m_modo, m_call, m_rsts, m_rstr, m_change;
+  CampiLog m_campi;
 };
 
 // The date and time of a row: "dd/mm/yyyy" and "hh:mm" (leading zeros may
