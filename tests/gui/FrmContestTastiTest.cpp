@@ -254,6 +254,36 @@ TEST_F(TastiLog, IlDoppioInCwDuraQuantoLaRisposta) {
   EXPECT_EQ(f->TxtCall()->text(), "OH2");
 }
 
+TEST_F(TastiLog, IlNominativoDigitatoDuranteLaRispostaDupeResta) {
+  Apri();
+  p->Qso("DL1ABC", "14");
+  Copiato();
+  OrologioTastoReale reale;
+  auto lineaReale = std::make_shared<LineaRegistrata>(reale);
+  f->Stazione().Cw().ImpostaOrologio(&reale);
+  f->Stazione().Cw().ImpostaLinea(lineaReale);
+  p->g.configurazione.ParametriCw[10] = 400;
+  p->g.configurazione.TestiTasti[1][10] = "B4";
+  // The next station's call, typed while the reply is keyed, and then its
+  // Enter: neither may be lost to the notice.
+  for (const bool invio : {false, true}) {
+    SCOPED_TRACE(invio);
+    lineaReale->Azzera();
+    QTimer::singleShot(100, [&] {
+      QTest::keyClicks(f->TxtCall(), "oh2xx");
+      if (invio) QTest::keyClick(f->TxtCall(), Qt::Key_Return);
+    });
+    p->Scrivi(f->TxtCall(), "DL1ABC");
+    // On a real clock a busy machine may blur the copy: the texts keyed and
+    // the count of messages say it.
+    EXPECT_EQ(DividiMessaggi(lineaReale->Cambi()).size(), invio ? 2u : 1u);
+    EXPECT_EQ(p->g.trasmissione.TestoDaTrasmettere, invio ? "OH2XX 5NN 002" : "DL1ABC B4");
+    EXPECT_EQ(f->TxtCall()->text(), "OH2XX");
+    EXPECT_TRUE(invio ? f->TxtChange()->hasFocus() : f->TxtCall()->hasFocus());
+    EXPECT_FALSE(f->TxtCall()->isReadOnly());
+  }
+}
+
 TEST_F(TastiLog, SulPortaCwDelleImpostazioni) {
   Apri();
   // No line of the test's: the keyer drives MSCcw, which the load opened.
