@@ -76,8 +76,8 @@ class LineaDescrittore : public ILineaTasto {
     const QString linea = bit == TIOCM_DTR ? QStringLiteral("DTR") : QStringLiteral("RTS");
     if (codice == ENOTTY || codice == EINVAL)
       *errore = QStringLiteral(
-                    "La porta %1 non ha la linea %2 (un terminale virtuale non ne ha): per "
-                    "manipolare serve una porta seriale o un adattatore USB.")
+                    "La porta %1 non ha la linea %2 (un terminale virtuale non ne ha).\r"
+                    "Per manipolare serve una porta seriale o un adattatore USB.")
                     .arg(m_nome, linea);
     else if (codice == EIO || codice == ENXIO || codice == ENODEV)
       *errore =
