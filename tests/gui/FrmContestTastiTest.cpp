@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -199,6 +200,31 @@ TEST_F(TastiLog, EscDallaTastieraFermaIlCq) {
   ASSERT_GE(cambi.size(), 2u);
   EXPECT_FALSE(cambi[cambi.size() - 2].livello);
   EXPECT_FALSE(cambi.back().livello);
+}
+
+TEST_F(TastiLog, IlLogSiChiudeMentreIlCqVa) {
+  Apri();
+  OrologioTastoReale reale;
+  auto lineaReale = std::make_shared<LineaRegistrata>(reale);
+  f->Stazione().Cw().ImpostaOrologio(&reale);
+  f->Stazione().Cw().ImpostaLinea(lineaReale);
+  p->g.configurazione.ParametriCw[10] = 400;
+  p->g.configurazione.TestiTasti[1][13] = "CQ CQ TEST";
+  // Progetto > Chiudi from the menu while the CQ is keyed: the window whose
+  // Enter started it must outlive that key's handling.
+  const QPointer<FrmContest> finestra(f);
+  bool vivaDopoLaChiusura = false;
+  QTimer::singleShot(100, [&] {
+    p->principale->Azione("MnuChiudi")->trigger();
+    QTimer::singleShot(100, [&] { vivaDopoLaChiusura = !finestra.isNull(); });
+  });
+  f->TxtCall()->clear();
+  Tasto(Qt::Key_Return);
+  EXPECT_TRUE(vivaDopoLaChiusura);
+  EXPECT_EQ(p->principale->FinestraLog(), nullptr);
+  EXPECT_FALSE(p->g.trasmissione.InTrasmissione);
+  // Once the key has been handled the window goes.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return finestra.isNull(); }, 2000));
 }
 
 TEST_F(TastiLog, LaStradaDelQsoTrasmetteInCw) {
