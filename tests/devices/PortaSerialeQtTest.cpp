@@ -19,10 +19,10 @@
 #include <functional>
 
 #include "devices/FabbricaPorte.h"
-#include "devices/IFinestraTrasmissione.h"
 #include "devices/LineaRegistrata.h"
 #include "devices/ManipolatoreCw.h"
 #include "devices/PortaSerialeQt.h"
+#include "support/FinestraTrasmissioneFinta.h"
 #include "support/Supporto.h"
 
 namespace {
@@ -221,16 +221,6 @@ TEST(PortaSerialeQt, DispositivoMancanteDaErrore) {
 // The keyer on the real cluster port: receive events held back while a
 // message is keyed, the text written before it and the end's carriage return
 // on the other side.
-class FinestraSoloOrologio : public IFinestraTrasmissione {
- public:
-  std::function<void()> alFermare;
-  void FermaOrologioStato() override {
-    if (alFermare) alFermare();
-  }
-  void AvviaOrologioStato() override {}
-  void MostraQsoDupe(bool) override {}
-  void FineQsoDupe() override {}
-};
 
 TEST_F(ConSocat, ManipolatoreEClusterVero) {
   QString errore;
@@ -247,7 +237,7 @@ TEST_F(ConSocat, ManipolatoreEClusterVero) {
   auto linea = std::make_shared<LineaRegistrata>(orologio);
   cw.ImpostaLinea(linea);
   cw.ImpostaPorte(nullptr, &porta);
-  FinestraSoloOrologio finestra;
+  FinestraTrasmissioneFinta finestra;
   cw.ImpostaFinestra(&finestra);
   int eventiDurante = -1;
   int eventi = 0;
