@@ -48,6 +48,12 @@ QSerialPort::FlowControl FlussoQt(Handshaking h) {
   return QSerialPort::NoFlowControl;
 }
 
+// A device that went away; the system's own words then are often a stale
+// error of some other call ("File exists").
+QString TestoPortaScollegata(const QString& porta) {
+  return QStringLiteral("La porta %1 non risponde più (dispositivo scollegato?).").arg(porta);
+}
+
 #ifdef Q_OS_UNIX
 class LineaDescrittore : public ILineaTasto {
  public:
@@ -80,8 +86,7 @@ class LineaDescrittore : public ILineaTasto {
                     "Per manipolare serve una porta seriale o un adattatore USB.")
                     .arg(m_nome, linea);
     else if (codice == EIO || codice == ENXIO || codice == ENODEV)
-      *errore =
-          QStringLiteral("La porta %1 non risponde più (dispositivo scollegato?).").arg(m_nome);
+      *errore = TestoPortaScollegata(m_nome);
     else
       *errore = QStringLiteral("La porta %1 non accetta il comando della linea %2: %3")
                     .arg(m_nome, linea, QString::fromLocal8Bit(std::strerror(codice)));
@@ -224,10 +229,7 @@ void PortaSerialeQt::ErroreQt(QSerialPort::SerialPortError errore) {
     case QSerialPort::ReadError:
       // The device went away (an adapter pulled out, the other end of a
       // pseudo-terminal closed): close, or the notifier fires without end.
-      Guasto(Sconosciuto,
-             QStringLiteral("La porta %1 non risponde più: %2")
-                 .arg(NomePorta(), m_porta.errorString()),
-             true);
+      Guasto(Sconosciuto, TestoPortaScollegata(NomePorta()), true);
       break;
     case QSerialPort::WriteError:
     case QSerialPort::UnknownError:

@@ -194,13 +194,18 @@ TEST_F(ConSocat, DispositivoSparitoChiudeLaPorta) {
   QString errore;
   ASSERT_TRUE(porta.Apri(&errore)) << errore.toStdString();
   std::vector<int> errori;
-  QObject::connect(&porta, &PortaSeriale::ErroreLinea,
-                   [&](int evento, const QString&) { errori.push_back(evento); });
+  QStringList descrizioni;
+  QObject::connect(&porta, &PortaSeriale::ErroreLinea, [&](int evento, const QString& d) {
+    errori.push_back(evento);
+    descrizioni << d;
+  });
   m_socat.kill();
   m_socat.waitForFinished(5000);
   EXPECT_TRUE(Attendi([&] { return !porta.Aperta(); })) << "still open";
   Attendi([] { return false; }, 200);
   EXPECT_EQ(errori, std::vector<int>{PortaSeriale::Sconosciuto});
+  // Said in the user's words, not in whatever error the system last kept.
+  EXPECT_EQ(descrizioni, QStringList{"La porta COM3 non risponde più (dispositivo scollegato?)."});
 }
 
 TEST(PortaSerialeQt, DispositivoMancanteDaErrore) {
