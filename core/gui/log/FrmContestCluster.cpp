@@ -2,6 +2,7 @@
 // box, the port's line errors, the nine command buttons and the keys typed in
 // the box.
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,6 +54,13 @@ void FrmContest::ErroreCluster(int evento, const QString& descrizione) {
   // The driver's own words say which port and why.
   if (!descrizione.isEmpty()) testo += '\r' + descrizione;
   m_app.messaggi.Mostra(TipoBox::Avviso, kTitoloErroreCluster, testo, BottoniBox::OkAnnulla);
+  // A device that went away has closed the port: the terminal is off, as
+  // "Finestra Terminale" leaves it, so that the same item opens it again.
+  if (!m_principale.MSCCluster().Aperta()) {
+    m_app.g.configurazione.ParametriGenerali[11] = "0";
+    m_principale.Azione("MnuPreferenze6")->setChecked(false);
+    AbilitaCluster(false);
+  }
 }
 
 void FrmContest::ComandoCluster(int indice) {
