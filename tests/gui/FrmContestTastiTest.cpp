@@ -53,6 +53,15 @@ class TastiLog : public ::testing::Test {
     w->setFocus();
     QTest::keyClick(w, static_cast<Qt::Key>(tasto), mod);
   }
+  // For a test that needs the window to run while a message is keyed: the
+  // keyer on a real clock, at its top speed to keep it short.
+  std::shared_ptr<LineaRegistrata> SulTempoVero() {
+    auto l = std::make_shared<LineaRegistrata>(reale);
+    f->Stazione().Cw().ImpostaOrologio(&reale);
+    f->Stazione().Cw().ImpostaLinea(l);
+    p->g.configurazione.ParametriCw[10] = 400;
+    return l;
+  }
   QString Copiato() {
     const QString t = Decodifica(linea->Cambi());
     linea->Azzera();
@@ -63,6 +72,7 @@ class TastiLog : public ::testing::Test {
   std::unique_ptr<Postazione> p;
   FrmContest* f = nullptr;
   OrologioTastoVirtuale tempo;
+  OrologioTastoReale reale;
   std::shared_ptr<LineaRegistrata> linea = std::make_shared<LineaRegistrata>(tempo);
 };
 
@@ -167,11 +177,7 @@ TEST_F(TastiLog, DuranteUnMessaggioSoloEsc) {
 
 TEST_F(TastiLog, EscDallaTastieraFermaIlCq) {
   Apri();
-  OrologioTastoReale reale;
-  auto lineaReale = std::make_shared<LineaRegistrata>(reale);
-  f->Stazione().Cw().ImpostaOrologio(&reale);
-  f->Stazione().Cw().ImpostaLinea(lineaReale);
-  p->g.configurazione.ParametriCw[10] = 400;
+  const auto lineaReale = SulTempoVero();
   p->g.configurazione.TestiTasti[1][13] = "CQ CQ CQ TEST TEST";
   bool orologioFermo = false;
   bool notizia = false;
@@ -204,11 +210,7 @@ TEST_F(TastiLog, EscDallaTastieraFermaIlCq) {
 
 TEST_F(TastiLog, IlLogSiChiudeMentreIlCqVa) {
   Apri();
-  OrologioTastoReale reale;
-  auto lineaReale = std::make_shared<LineaRegistrata>(reale);
-  f->Stazione().Cw().ImpostaOrologio(&reale);
-  f->Stazione().Cw().ImpostaLinea(lineaReale);
-  p->g.configurazione.ParametriCw[10] = 400;
+  SulTempoVero();
   p->g.configurazione.TestiTasti[1][13] = "CQ CQ TEST";
   // Progetto > Chiudi from the menu while the CQ is keyed: the window whose
   // Enter started it must outlive that key's handling.
@@ -259,11 +261,7 @@ TEST_F(TastiLog, IlDoppioInCwDuraQuantoLaRisposta) {
   Apri();
   p->Qso("DL1ABC", "14");
   Copiato();
-  OrologioTastoReale reale;
-  auto lineaReale = std::make_shared<LineaRegistrata>(reale);
-  f->Stazione().Cw().ImpostaOrologio(&reale);
-  f->Stazione().Cw().ImpostaLinea(lineaReale);
-  p->g.configurazione.ParametriCw[10] = 400;
+  const auto lineaReale = SulTempoVero();
   p->g.configurazione.TestiTasti[1][10] = "B4";
   QString durante;
   QTimer::singleShot(100, [&] { durante = f->TxtCall()->text(); });
@@ -284,12 +282,9 @@ TEST_F(TastiLog, IlNominativoDigitatoDuranteLaRispostaDupeResta) {
   Apri();
   p->Qso("DL1ABC", "14");
   Copiato();
-  OrologioTastoReale reale;
-  auto lineaReale = std::make_shared<LineaRegistrata>(reale);
-  f->Stazione().Cw().ImpostaOrologio(&reale);
-  f->Stazione().Cw().ImpostaLinea(lineaReale);
-  p->g.configurazione.ParametriCw[10] = 400;
+  const auto lineaReale = SulTempoVero();
   p->g.configurazione.TestiTasti[1][10] = "B4";
+  p->g.configurazione.TestiTasti[1][12] = "T";  // a short exchange for the next call
   // The next station's call, typed while the reply is keyed, and then its
   // Enter: neither may be lost to the notice.
   for (const bool invio : {false, true}) {
@@ -303,7 +298,7 @@ TEST_F(TastiLog, IlNominativoDigitatoDuranteLaRispostaDupeResta) {
     // On a real clock a busy machine may blur the copy: the texts keyed and
     // the count of messages say it.
     EXPECT_EQ(DividiMessaggi(lineaReale->Cambi()).size(), invio ? 2u : 1u);
-    EXPECT_EQ(p->g.trasmissione.TestoDaTrasmettere, invio ? "OH2XX 5NN 002" : "DL1ABC B4");
+    EXPECT_EQ(p->g.trasmissione.TestoDaTrasmettere, invio ? "OH2XX T" : "DL1ABC B4");
     EXPECT_EQ(f->TxtCall()->text(), "OH2XX");
     EXPECT_TRUE(invio ? f->TxtChange()->hasFocus() : f->TxtCall()->hasFocus());
     EXPECT_FALSE(f->TxtCall()->isReadOnly());
