@@ -10,6 +10,7 @@
 #include "core/gui/log/Maiuscole.h"
 #include "devices/ComandiCluster.h"
 #include "devices/gui/InvioCluster.h"
+#include "help/ArgomentiGuida.h"
 
 FrmSpot::FrmSpot(const QString& mioNominativo, PortaSeriale& porta, IMessaggi& messaggi,
                  QWidget* parent)
@@ -44,7 +45,7 @@ FrmSpot::FrmSpot(const QString& mioNominativo, PortaSeriale& porta, IMessaggi& m
   for (QPushButton* b : {m_annulla, m_help}) b->setAutoDefault(false);
   connect(m_invia, &QPushButton::clicked, this, &FrmSpot::Invia);
   connect(m_annulla, &QPushButton::clicked, this, &QDialog::close);
-  connect(m_help, &QPushButton::clicked, this, [this] { Q_EMIT Aiuto(kArgomentoAiuto); });
+  connect(m_help, &QPushButton::clicked, this, [this] { Q_EMIT Aiuto(ArgomentiGuida::Spot); });
 
   auto* griglia = new QGridLayout;
   auto etichetta = [this, griglia](const QString& testo, QLineEdit* buddy, int riga) {

@@ -12,7 +12,6 @@ class QPushButton;
 class FrmSpot : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int kArgomentoAiuto = 1130;
   static constexpr int kLunghezzaInfo = 30;
 
   FrmSpot(const QString& mioNominativo, PortaSeriale& porta, IMessaggi& messaggi,

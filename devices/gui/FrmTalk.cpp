@@ -14,6 +14,7 @@
 #include "core/gui/log/Maiuscole.h"
 #include "devices/ComandiCluster.h"
 #include "devices/gui/InvioCluster.h"
+#include "help/ArgomentiGuida.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ FrmTalk::FrmTalk(const QString& mioNominativo, PortaSeriale& porta, IMessaggi& m
   for (QPushButton* b : {m_annulla, m_help}) b->setAutoDefault(false);
   connect(m_ok, &QPushButton::clicked, this, &FrmTalk::Invia);
   connect(m_annulla, &QPushButton::clicked, this, &QDialog::close);
-  connect(m_help, &QPushButton::clicked, this, [this] { Q_EMIT Aiuto(kArgomentoAiuto); });
+  connect(m_help, &QPushButton::clicked, this, [this] { Q_EMIT Aiuto(ArgomentiGuida::Talk); });
 
   auto* griglia = new QGridLayout;
   auto* lblNominativo = new QLabel("&Nominativo:", this);

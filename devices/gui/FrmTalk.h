@@ -15,8 +15,6 @@ class QPushButton;
 class FrmTalk : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int kArgomentoAiuto = 1140;
-
   FrmTalk(const QString& mioNominativo, PortaSeriale& porta, IMessaggi& messaggi,
           QWidget* parent = nullptr);
 

@@ -18,13 +18,8 @@
 #include "devices/TerminaleCluster.h"
 #include "devices/gui/FrmSpot.h"
 #include "devices/gui/FrmTalk.h"
+#include "help/ArgomentiGuida.h"
 #include "help/GuidaHtml.h"
-
-namespace {
-
-constexpr int kArgomentoAiutoCluster = 1220;
-
-}  // namespace
 
 void FrmContest::CollegaCluster() {
   PortaSeriale& porta = m_principale.MSCCluster();
@@ -74,7 +69,7 @@ void FrmContest::ComandoCluster(int indice) {
       MostraTalk();
       return;
     case 7:
-      Q_EMIT Aiuto(kArgomentoAiutoCluster);
+      Q_EMIT Aiuto(ArgomentiGuida::Cluster);
       return;
     case 8:
       m_txtCluster->Svuota();
