@@ -64,11 +64,7 @@ class LineaDescrittore : public ILineaTasto {
   bool Dtr(bool attivo, QString* errore) override { return Imposta(TIOCM_DTR, attivo, errore); }
   bool Rts(bool attivo, QString* errore) override {
     if (m_rtsDelDriver) {
-      if (errore)
-        *errore = QStringLiteral(
-                      "Con il controllo di flusso RTS/CTS la linea RTS della porta %1 non si "
-                      "può comandare")
-                      .arg(m_nome);
+      if (errore) *errore = PortaSeriale::TestoRtsDelDriver(m_nome);
       return false;
     }
     return Imposta(TIOCM_RTS, attivo, errore);
