@@ -13,6 +13,7 @@
 #include "core/db/Recordset.h"
 #include "core/riferimenti/DatabaseRiferimento.h"
 #include "core/riferimenti/TrattiContest.h"
+#include "devices/LavoroParallelo.h"
 #include "devices/Morse.h"
 #include "devices/SchedeImpostazioni.h"
 
@@ -29,6 +30,7 @@ void AttesaConCiclo(int ms) {
     // Ends at once when the application is quitting.
     QEventLoop ciclo;
     QTimer::singleShot(ms, Qt::PreciseTimer, &ciclo, &QEventLoop::quit);
+    const CicloAnnidato annidato;
     ciclo.exec();
   } else {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));

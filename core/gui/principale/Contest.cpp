@@ -144,13 +144,13 @@ const char* const kPreferenze[9] = {"Country Lavorati",   "Country da Lavorare",
                                     "Abilita SSB",        "Simulazione",         "Allenamento Cw",
                                     "Finestra Terminale", "Accetta Qso Dupe",    "Setting....."};
 
-const char* const kVociEsportaTesto[7] = {"Qso Dupe",
-                                          "Per Banda",
-                                          "Per Modo",
-                                          "In ordine collegamento",
-                                          "In ordine alfabetico generale",
-                                          "In ordine alfabetico per banda",
-                                          "In ordine alfabetico per modo"};
+const char* const kVociEsportaTesto[7] = {"Qso &Dupe",
+                                          "Per &Banda",
+                                          "Per &Modo",
+                                          "In ordine &collegamento",
+                                          "In ordine &alfabetico generale",
+                                          "In ordine alfabetico per ba&nda",
+                                          "In ordine alfabetico per m&odo"};
 
 }  // namespace
 
@@ -235,7 +235,8 @@ void Contest::CreaMenu() {
   Voce(progetto, "MnuImpostaStampante", "Imposta stampante");
   Voce(progetto, "MnuAnteprima", "Anteprima");
   QMenu* stampa = Sottomenu(progetto, "MnuStampa", "Stampa");
-  const char* const vociStampa[5] = {"Qso Dupe", "Per Banda", "Per Modo", "Naturale", "Alfabetico"};
+  const char* const vociStampa[5] = {"Qso &Dupe", "Per &Banda", "Per &Modo", "&Naturale",
+                                     "&Alfabetico"};
   for (int i = 0; i < 5; ++i) Voce(stampa, QStringLiteral("MnuStampa%1").arg(i), vociStampa[i]);
   Voce(progetto, "MnuSummary", "Summary Sheet");
   progetto->addSeparator();
@@ -257,18 +258,18 @@ void Contest::CreaMenu() {
   CreaMenuRegolamento(principale("MnuRegolamento", "Regolamento"));
 
   QMenu* esporta = principale("MnuEsporta", "&Esporta");
-  QMenu* testo = Sottomenu(esporta, "MnuEsportaTesto", "Testo");
-  QMenu* disco = Sottomenu(esporta, "MnuEsportaDisco", "Disco");
+  QMenu* testo = Sottomenu(esporta, "MnuEsportaTesto", "&Testo");
+  QMenu* disco = Sottomenu(esporta, "MnuEsportaDisco", "&Disco");
   for (int i = 0; i < 7; ++i) {
     Voce(testo, QStringLiteral("MnuEsportaTesto%1").arg(i), kVociEsportaTesto[i]);
     Voce(disco, QStringLiteral("MnuEsportaDisco%1").arg(i), kVociEsportaTesto[i]);
   }
   Voce(esporta, "MnuEsportaK1ea", "&K1EA");
-  Voce(esporta, "MnuEsportaEasyLog", "Easy Log");
-  Voce(esporta, "MnuEsportaTavrel", "Log Tavrel");
+  Voce(esporta, "MnuEsportaEasyLog", "&Easy Log");
+  Voce(esporta, "MnuEsportaTavrel", "Log Ta&vrel");
   Voce(esporta, "MnuEsportaLogger", "Lo&gger");
   Voce(esporta, "MnuEsportaCabrillo", "&Cabrillo 2.0");
-  Voce(esporta, "MnuEsportaCheck", "Esporta Check Partial");
+  Voce(esporta, "MnuEsportaCheck", "Esporta Check &Partial");
   Voce(esporta, "MnuEsportaAdif", "Esporta &ADIF");
 
   QMenu* importa = principale("MnuImporta", "&Importa");
