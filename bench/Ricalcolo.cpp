@@ -243,11 +243,10 @@ BENCHMARK_CAPTURE(RicalcolaLogPieno, Wpx, QString("Wpx"), QString("IK8ABC"), Ser
 // A log of the contest's own stations (calls of the check-partial list
 // beginning with one of `domestici`), one QSO in five with another station,
 // exchanges drawn from the delivered list with a few that are not in it, and
-// repeats: the rows as an import leaves them, in one transaction.
+// repeats: the rows as an import leaves them, in one transaction. The
+// station has loaded the contest's definition.
 void RiempiLog(Stazione& s, const QStringList& domestici, bool numerico) {
-  Percorsi programma(QStringLiteral(QUORVEL_CARTELLA_BUILD));
   QString e;
-  if (!CaricaParametriContest(s.g, programma, &e)) qFatal("%s", qPrintable(e));
   const QStringList& lista = s.g.contest.ListaCambi;
   const int voci = s.g.contest.NumeroCambi;
   if (voci == 0) qFatal("lista dei cambi vuota");

@@ -2,8 +2,40 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <thread>
+
+namespace {
+
+thread_local int t_cicliAttivi = 0;
+
+// The loop level at which it is safe again, polled: the loops to wait for
+// are nested inside handlers, so no event of theirs can say when they end.
+void EliminaAlLivello(QPointer<QObject> oggetto, int livello) {
+  if (!oggetto) return;
+  if (QThread::currentThread()->loopLevel() <= livello) {
+    oggetto->deleteLater();
+    return;
+  }
+  constexpr int kRiprovaMs = 50;
+  QTimer::singleShot(kRiprovaMs, oggetto,
+                     [oggetto, livello] { EliminaAlLivello(oggetto, livello); });
+}
+
+}  // namespace
+
+CicloAnnidato::CicloAnnidato() { ++t_cicliAttivi; }
+CicloAnnidato::~CicloAnnidato() { --t_cicliAttivi; }
+int CicloAnnidato::Attivi() { return t_cicliAttivi; }
+
+void EliminaDopoICicli(QObject* oggetto) {
+  // Each loop of ours adds one level: the handler that opened the outermost
+  // one runs one level per loop further out.
+  const int livello = QThread::currentThread()->loopLevel() - CicloAnnidato::Attivi();
+  EliminaAlLivello(oggetto, livello);
+}
 
 void LavoroParallelo::Esegui(const std::function<void()>& lavoro, std::function<void()> ferma) {
   {
@@ -25,7 +57,10 @@ void LavoroParallelo::Esegui(const std::function<void()>& lavoro, std::function<
     // a loop already gone drops it with the object.
     if (conCiclo) QMetaObject::invokeMethod(&ciclo, "quit", Qt::QueuedConnection);
   });
-  if (conCiclo) ciclo.exec();
+  if (conCiclo) {
+    const CicloAnnidato annidato;
+    ciclo.exec();
+  }
   // The loop may have ended before the job: the application is quitting.
   if (InCorso()) Interrompi();
   esecutore.join();

@@ -13,6 +13,26 @@
 #include <functional>
 #include <mutex>
 
+class QObject;
+
+// An event loop run on the window's thread inside a handler: a keyer's job, a
+// simulated station's wait. While one runs, the handler that started it is
+// still on the stack, and what it uses (the logging window, its keyers) must
+// not be deleted by a command given meanwhile.
+class CicloAnnidato {
+ public:
+  CicloAnnidato();
+  ~CicloAnnidato();
+  CicloAnnidato(const CicloAnnidato&) = delete;
+  CicloAnnidato& operator=(const CicloAnnidato&) = delete;
+  // How many run now on the calling thread.
+  static int Attivi();
+};
+
+// Deletes `oggetto` as deleteLater does, but only once the handlers that run
+// the loops of CicloAnnidato open now have returned.
+void EliminaDopoICicli(QObject* oggetto);
+
 class LavoroParallelo {
  public:
   LavoroParallelo() = default;

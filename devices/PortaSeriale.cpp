@@ -180,12 +180,15 @@ bool PortaSeriale::ImpostaDtr(bool attivo, QString* errore) {
   return !m_aperta || ApplicaDtr(attivo, errore);
 }
 
+QString PortaSeriale::TestoRtsDelDriver(const QString& nomePorta) {
+  return QStringLiteral(
+             "Con il controllo di flusso RTS/CTS la linea RTS della porta %1 non si "
+             "può comandare")
+      .arg(nomePorta);
+}
+
 bool PortaSeriale::ImpostaRts(bool attivo, QString* errore) {
-  if (RtsDelDriver())
-    return Errore(errore,
-                  QStringLiteral("Con il controllo di flusso RTS/CTS la linea RTS della porta %1 "
-                                 "non si può comandare")
-                      .arg(NomePorta()));
+  if (RtsDelDriver()) return Errore(errore, TestoRtsDelDriver(NomePorta()));
   m_rts = attivo;
   return !m_aperta || ApplicaRts(attivo, errore);
 }

@@ -102,6 +102,10 @@ class PortaSeriale : public QObject {
   // closed; InChiusura() comes first, so its user can stop in time.
   virtual std::shared_ptr<ILineaTasto> LineaTasto() = 0;
 
+  // Why RTS cannot be set under RTS/CTS flow control, on a port or on the
+  // keying line it hands out.
+  static QString TestoRtsDelDriver(const QString& nomePorta);
+
   // Writes the text as Windows-1252 bytes; fails while closed.
   bool Scrivi(const QString& testo, QString* errore = nullptr);
 

@@ -48,6 +48,12 @@ QSerialPort::FlowControl FlussoQt(Handshaking h) {
   return QSerialPort::NoFlowControl;
 }
 
+// A device that went away; the system's own words then are often a stale
+// error of some other call ("File exists").
+QString TestoPortaScollegata(const QString& porta) {
+  return QStringLiteral("La porta %1 non risponde più (dispositivo scollegato?).").arg(porta);
+}
+
 #ifdef Q_OS_UNIX
 class LineaDescrittore : public ILineaTasto {
  public:
@@ -58,11 +64,7 @@ class LineaDescrittore : public ILineaTasto {
   bool Dtr(bool attivo, QString* errore) override { return Imposta(TIOCM_DTR, attivo, errore); }
   bool Rts(bool attivo, QString* errore) override {
     if (m_rtsDelDriver) {
-      if (errore)
-        *errore = QStringLiteral(
-                      "Con il controllo di flusso RTS/CTS la linea RTS della porta %1 non si "
-                      "può comandare")
-                      .arg(m_nome);
+      if (errore) *errore = PortaSeriale::TestoRtsDelDriver(m_nome);
       return false;
     }
     return Imposta(TIOCM_RTS, attivo, errore);
@@ -76,12 +78,11 @@ class LineaDescrittore : public ILineaTasto {
     const QString linea = bit == TIOCM_DTR ? QStringLiteral("DTR") : QStringLiteral("RTS");
     if (codice == ENOTTY || codice == EINVAL)
       *errore = QStringLiteral(
-                    "La porta %1 non ha la linea %2 (un terminale virtuale non ne ha): per "
-                    "manipolare serve una porta seriale o un adattatore USB.")
+                    "La porta %1 non ha la linea %2 (un terminale virtuale non ne ha).\r"
+                    "Per manipolare serve una porta seriale o un adattatore USB.")
                     .arg(m_nome, linea);
     else if (codice == EIO || codice == ENXIO || codice == ENODEV)
-      *errore =
-          QStringLiteral("La porta %1 non risponde più (dispositivo scollegato?).").arg(m_nome);
+      *errore = TestoPortaScollegata(m_nome);
     else
       *errore = QStringLiteral("La porta %1 non accetta il comando della linea %2: %3")
                     .arg(m_nome, linea, QString::fromLocal8Bit(std::strerror(codice)));
@@ -224,10 +225,7 @@ void PortaSerialeQt::ErroreQt(QSerialPort::SerialPortError errore) {
     case QSerialPort::ReadError:
       // The device went away (an adapter pulled out, the other end of a
       // pseudo-terminal closed): close, or the notifier fires without end.
-      Guasto(Sconosciuto,
-             QStringLiteral("La porta %1 non risponde più: %2")
-                 .arg(NomePorta(), m_porta.errorString()),
-             true);
+      Guasto(Sconosciuto, TestoPortaScollegata(NomePorta()), true);
       break;
     case QSerialPort::WriteError:
     case QSerialPort::UnknownError:

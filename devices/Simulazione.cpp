@@ -13,7 +13,9 @@
 #include "core/db/Recordset.h"
 #include "core/riferimenti/DatabaseRiferimento.h"
 #include "core/riferimenti/TrattiContest.h"
+#include "devices/LavoroParallelo.h"
 #include "devices/Morse.h"
+#include "devices/SchedeImpostazioni.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ void AttesaConCiclo(int ms) {
     // Ends at once when the application is quitting.
     QEventLoop ciclo;
     QTimer::singleShot(ms, Qt::PreciseTimer, &ciclo, &QEventLoop::quit);
+    const CicloAnnidato annidato;
     ciclo.exec();
   } else {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -42,12 +45,12 @@ bool Uguali(const QString& a, const QString& b) { return a.compare(b, Qt::CaseIn
 
 }  // namespace
 
+// The station picks among the tones the settings window offers.
+static_assert(kToniSimulati == schede::kToni);
+
 QString NomeTonoSimulato(int numero) {
-  static const char* const kNomi[kToniSimulati] = {
-      "Basso 1", "Basso 2", "Basso 3", "Basso 4", "Basso 5", "Medio 1", "Medio 2", "Medio 3",
-      "Medio 4", "Medio 5", "Alto 1",  "Alto 2",  "Alto 3",  "Alto 4",  "Alto 5"};
   if (numero < 1 || numero > kToniSimulati) return {};
-  return QString::fromLatin1(kNomi[numero - 1]);
+  return schede::NomiToni().at(numero - 1);
 }
 
 QString NumeroSimulatoPerContest(const QString& codice, const DatiPaese& paese,
@@ -105,7 +108,7 @@ QString Simulazione::Digitato() const {
 bool Simulazione::Attendi() {
   StatoTrasmissione& t = m_g.trasmissione;
   const int ms = m_casuale.Intero(kAttesaVariabileMs, kAttesaMinimaMs);
-  // The station is as good as on the air: the window's keys wait for it.
+  // The station is as good as on the air: the keyer refuses the window's messages.
   t.InTrasmissione = true;
   t.InterrompiTrasmissione = false;
   m_attesa(ms);
@@ -134,8 +137,6 @@ void Simulazione::GeneraChiamante() {
   const bool invia = Attendi();
   TrasmettiChiamante(m_nominativo, invia);
 }
-
-void Simulazione::TrasmettiChiamante(const QString& testo) { TrasmettiChiamante(testo, true); }
 
 void Simulazione::TrasmettiChiamante(const QString& testo, bool invia) {
   StatoTrasmissione& t = m_g.trasmissione;

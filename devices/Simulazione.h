@@ -9,9 +9,9 @@
 //
 // The entry line and the function keys call it through ISimulatore. Before
 // each of its messages the station waits 100 to 599 ms; the window's loop runs
-// meanwhile and, as during a message, takes only Esc, which then drops the
-// station's message. Without a sound card the station is silent and the
-// simulation goes on.
+// meanwhile and, as during a message, every keyer command is refused: Esc
+// drops the station's message, an Enter sends nothing. Without a sound card
+// the station is silent and the simulation goes on.
 
 #include <QString>
 #include <functional>
@@ -69,12 +69,6 @@ class Simulazione : public ISimulatore {
   void RipetiChiamante() override;
   void RipetiChiamanteF3() override;
 
-  // Steps of the above: the station sends `testo` (in Direct mode only) at a
-  // speed and tone drawn now; the number appended to TestoDaTrasmettere as
-  // the serial-number settings write the user's own, then converted.
-  void TrasmettiChiamante(const QString& testo);
-  void ComponiNumeroSimulato(const QString& numero);
-
   // The station of the moment: it lives from one GeneraChiamante to the next.
   const QString& NominativoSimulato() const { return m_nominativo; }
   int VelocitaSimulata() const { return m_velocita; }
@@ -84,7 +78,12 @@ class Simulazione : public ISimulatore {
  private:
   // The wait before the station's message; false when Esc came meanwhile.
   bool Attendi();
+  // Steps of the above: the station sends `testo` (in Direct mode only, and
+  // only when `invia`: Esc in the wait drops it) at a speed and tone drawn
+  // now; the number appended to TestoDaTrasmettere as the serial-number
+  // settings write the user's own, then converted.
   void TrasmettiChiamante(const QString& testo, bool invia);
+  void ComponiNumeroSimulato(const QString& numero);
   // BufferMorse keyed as the station: its speed and tone, the rest the user's.
   EsitoCw TrasmettiStazione();
   QString Digitato() const;

@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
@@ -36,6 +37,33 @@ const QString kTitolo = QStringLiteral("Guida di Quorvel");
 QUrl SenzaFrammento(QUrl u) {
   u.setFragment(QString());
   return u;
+}
+
+// The text of the search box as a query of the search index, which reads
+// SQLite's full-text syntax: every word and every "phrase" is quoted, so that
+// a hyphen, an apostrophe or a dot inside it ("pile-up", "dell'ora",
+// "Setting.....") belongs to the word instead of breaking the query, which
+// would find nothing. A final "*" still asks for a prefix; AND, OR and NOT
+// stay operators.
+QString Interrogazione(const QString& testo) {
+  static const QRegularExpression parte(QStringLiteral("\"([^\"]*)\"?|(\\S+)"));
+  QStringList parti;
+  for (auto i = parte.globalMatch(testo); i.hasNext();) {
+    const QRegularExpressionMatch m = i.next();
+    const bool frase = m.capturedStart(1) >= 0;
+    QString p = (frase ? m.captured(1) : m.captured(2)).trimmed();
+    if (!frase &&
+        (p == QLatin1String("AND") || p == QLatin1String("OR") || p == QLatin1String("NOT"))) {
+      parti << p;
+      continue;
+    }
+    const bool prefisso = p.endsWith('*');
+    while (p.endsWith('*')) p.chop(1);
+    if (p.trimmed().isEmpty()) continue;
+    p.replace('"', QLatin1String("\"\""));
+    parti << '"' + p + '"' + (prefisso ? QStringLiteral("*") : QString());
+  }
+  return parti.join(' ');
 }
 
 }  // namespace
@@ -61,6 +89,7 @@ FrmGuida::FrmGuida(std::unique_ptr<DocumentoGuida> documento)
   QHelpSearchEngine* ricerca = m_documento->Ricerca();
   connect(ricerca, &QHelpSearchEngine::indexingStarted, this, [this] {
     m_indicizza = true;
+    if (!m_inCorso.isEmpty()) m_disturbata = true;
     m_stato->setText(QStringLiteral("Preparazione dell'indice di ricerca…"));
   });
   connect(ricerca, &QHelpSearchEngine::indexingFinished, this, [this] {
@@ -136,7 +165,7 @@ void FrmGuida::CreaControlli() {
   m_pannelli->addTab(indice, QStringLiteral("&Indice"));
 
   auto* trova = new QWidget;
-  auto* etichettaTesto = new QLabel(QStringLiteral("Te&sto da cercare:"), trova);
+  auto* etichettaTesto = new QLabel(QStringLiteral("Test&o da cercare:"), trova);
   m_testo = new QLineEdit(trova);
   m_testo->setObjectName("TestoTrova");
   m_testo->setClearButtonEnabled(true);
@@ -335,17 +364,27 @@ void FrmGuida::MostraTrova(const QString& testo, bool esegui) {
 }
 
 void FrmGuida::Cerca(const QString& testo) {
-  if (testo.trimmed().isEmpty()) return;
+  const QString interrogazione = Interrogazione(testo);
+  if (interrogazione.isEmpty()) return;
   if (m_indicizza) {
     m_inAttesa = testo;
     m_stato->setText(QStringLiteral("Preparazione dell'indice di ricerca…"));
     return;
   }
   m_stato->setText(QStringLiteral("Ricerca in corso…"));
-  m_documento->Ricerca()->search(testo);
+  m_inCorso = testo;
+  m_documento->Ricerca()->search(interrogazione);
 }
 
 void FrmGuida::RicercaConclusa(int risultati) {
+  // Qt's engine may start indexing again on its own right after the index we
+  // asked for: what a search read meanwhile is not to be trusted, so it runs
+  // again on the finished index.
+  const QString fatta = std::exchange(m_inCorso, QString());
+  if (std::exchange(m_disturbata, false)) {
+    Cerca(fatta);
+    return;
+  }
   m_risultati->clear();
   const QList<QHelpSearchResult> trovati = m_documento->Ricerca()->searchResults(0, risultati);
   for (const QHelpSearchResult& r : trovati) {

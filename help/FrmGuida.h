@@ -92,4 +92,6 @@ class FrmGuida : public QWidget {
   bool m_indicizza = false;
   bool m_sincronizza = false;  // moving the tree to the page shown
   QString m_inAttesa;          // a search typed while the index is built
+  QString m_inCorso;           // the search the engine is running
+  bool m_disturbata = false;   // the index was being rebuilt while it ran
 };

@@ -5,11 +5,14 @@
 #include <QTime>
 
 #include "core/db/Database.h"
+#include "core/db/Istruzione.h"
 #include "core/db/Recordset.h"
 #include "core/log/TabellaQso.h"
 #include "core/progetto/SceltaTabella.h"
 #include "core/riferimenti/CodiciContest.h"
 #include "core/riferimenti/DatabaseRiferimento.h"
+#include "logfiles/BandeFrequenze.h"
+#include "logfiles/SelezioneLog.h"
 
 namespace {
 
@@ -53,13 +56,6 @@ struct Orario {
 
 Orario LeggiOrario(const QString& ora) { return {ora.left(2), ora.right(2)}; }
 
-int IndiceBanda(const QString& banda) {
-  static const char* const bande[6] = {"10m", "15m", "20m", "40m", "80m", "160m"};
-  for (int i = 0; i < 6; ++i)
-    if (banda.compare(QLatin1String(bande[i]), Qt::CaseInsensitive) == 0) return i;
-  return -1;
-}
-
 int IndiceModo(const QString& modo) {
   static const char* const modi[3] = {"CW", "SSB", "RTTY"};
   for (int i = 0; i < 3; ++i)
@@ -69,7 +65,7 @@ int IndiceModo(const QString& modo) {
 
 QString FrequenzaTavrel(const QString& banda) {
   static const char* const mhz[6] = {"28.0", "21.0", "14.0", "7.0", "3.5", "1.6"};
-  const int b = IndiceBanda(banda);
+  const int b = IndiceBandaFrequenze(banda);
   return b < 0 ? QString() : QLatin1String(mhz[b]);
 }
 
@@ -77,34 +73,30 @@ QString FrequenzaTavrel(const QString& banda) {
 
 std::vector<TabellaDbf::Record> RecordAltroLog(AltroLog programma, const Globali& g,
                                                const db::Recordset& rs, IAvanzamento* avanzamento) {
-  auto campo = [&](const char* nome) { return rs.IndiceCampo(QLatin1String(nome)); };
-  const int iId = campo("ID"), iData = campo("Date"), iOra = campo("Time"), iBanda = campo("Band"),
-            iModo = campo("Mode"), iCall = campo("Call"), iRsts = campo("RSTs"),
-            iRstr = campo("RSTr"), iCambio = campo("Change"), iQth = campo("QTH");
-  auto testo = [&](int pos, int i) { return i < 0 ? QString() : rs.ValoreRiga(pos, i).toString(); };
+  const CampiLog f = CampiLog::Di(rs);
+  auto testo = [&](int pos, int i) { return TestoCampo(rs, pos, i); };
   std::vector<TabellaDbf::Record> out;
   out.reserve(rs.RecordCount());
   for (int pos = 0; pos < rs.RecordCount(); ++pos) {
-    if (avanzamento) avanzamento->ImpostaValore(rs.ValoreRiga(pos, iId).toInt());
-    const QVariant call = iCall < 0 ? QVariant() : rs.ValoreRiga(pos, iCall);
-    if (ChiamataSpeciale(call)) continue;
-    const Orario o = LeggiOrario(testo(pos, iOra));
+    if (avanzamento) avanzamento->ImpostaValore(rs.ValoreRiga(pos, f.id).toInt());
+    if (!RigaQso(rs, pos, f)) continue;
+    const Orario o = LeggiOrario(testo(pos, f.time));
     const QTime fine = o.Dopo();
-    const QString banda = testo(pos, iBanda), modo = testo(pos, iModo);
-    const QString cambio = testo(pos, iCambio);
-    const bool conCambio = ScriviCambio(g, testo(pos, iQth), cambio);
+    const QString banda = testo(pos, f.band), modo = testo(pos, f.mode);
+    const QString cambio = testo(pos, f.change);
+    const bool conCambio = ScriviCambio(g, testo(pos, f.qth), cambio);
     TabellaDbf::Record r;
-    r.insert("DATE", testo(pos, iData));
+    r.insert("DATE", testo(pos, f.date));
     r.insert("MODE", modo);
-    r.insert("CALL", call.toString());
+    r.insert("CALL", testo(pos, f.call));
     if (programma == AltroLog::EasyLog) {
       r.insert("TIME_INI", o.ore + ':' + o.minuti);
       r.insert("TIME_END", fine.isValid() ? fine.toString(QStringLiteral("HH:mm")) : QString());
       r.insert("BAND", banda);
-      const int b = IndiceBanda(banda), m = IndiceModo(modo);
-      if (b >= 0 && m >= 0) r.insert("FREQUENCY", g.configurazione.FrequenzeEasyLog[m * 6 + b]);
-      r.insert("RST_SND", testo(pos, iRsts));
-      r.insert("RST_RCV", testo(pos, iRstr));
+      const int m = IndiceModo(modo), i = m < 0 ? -1 : IndiceFrequenza(m, banda);
+      if (i >= 0) r.insert("FREQUENCY", g.configurazione.FrequenzeEasyLog[i]);
+      r.insert("RST_SND", testo(pos, f.rsts));
+      r.insert("RST_RCV", testo(pos, f.rstr));
       r.insert("QSL_RCV", QStringLiteral("N"));
       if (conCambio) r.insert("QTH", cambio);
       r.insert("NOTE", "Cont " + g.contest.CodiceContest);
@@ -113,8 +105,8 @@ std::vector<TabellaDbf::Record> RecordAltroLog(AltroLog programma, const Globali
                            (fine.isValid() ? fine.toString(QStringLiteral("HHmm")) : QString()));
       const QString mhz = FrequenzaTavrel(banda);
       if (!mhz.isEmpty()) r.insert("FREQ", mhz);
-      r.insert("DX_RST", testo(pos, iRsts));
-      r.insert("MY_RST", testo(pos, iRstr));
+      r.insert("DX_RST", testo(pos, f.rsts));
+      r.insert("MY_RST", testo(pos, f.rstr));
       r.insert("QSL_RX", QStringLiteral("N"));
       r.insert("QSL_TX", QStringLiteral("N"));
       if (conCambio) r.insert("Prov", cambio);
@@ -181,11 +173,14 @@ bool AccodaCheckPartial(db::Database& check, const Globali& g, const db::Records
     if (errore) *errore = t.Errore();
     return false;
   }
-  const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
-                          .arg(db::Database::Identificatore(TabellaNominativi),
-                               db::Database::Identificatore("Nominativo"));
+  db::Istruzione inserisci(check.Handle(),
+                           QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
+                               .arg(db::Database::Identificatore(TabellaNominativi),
+                                    db::Database::Identificatore("Nominativo")),
+                           errore);
+  if (!inserisci.Valida()) return false;
   for (const QString& c : nuovi)
-    if (check.Esegui(sql, {c}, errore) < 0) return false;
+    if (!inserisci.Lega(1, c, errore) || !inserisci.Esegui(errore)) return false;
   if (!t.Conferma(errore)) return false;
   *accodati = static_cast<int>(nuovi.size());
   return true;

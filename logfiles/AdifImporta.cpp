@@ -14,12 +14,6 @@ namespace {
 // A file larger than this is no log of a contest.
 constexpr qint64 kMassimoFile = 64 * 1024 * 1024;
 
-bool SoloCifre(QStringView testo) {
-  for (QChar ch : testo)
-    if (ch < '0' || ch > '9') return false;
-  return !testo.isEmpty();
-}
-
 std::optional<int> Rapporto(const std::optional<QString>& testo) {
   if (!testo) return std::nullopt;
   const QString t = testo->trimmed();

@@ -3,11 +3,10 @@
 #include "core/base/ValoreNumerico.h"
 #include "core/log/IRigaImmissione.h"
 #include "core/riferimenti/TrattiContest.h"
+#include "logfiles/BandeFrequenze.h"
 #include "logfiles/RigheLog.h"
 
 namespace {
-
-const char* const kBandeCabrillo[6] = {"10m", "15m", "20m", "40m", "80m", "160m"};
 
 QString Tag(const char* tag, const QString& valore) {
   return QString::fromLatin1(tag).leftJustified(15, ' ') + valore;
@@ -26,10 +25,8 @@ QString FrequenzaCabrillo(const Configurazione& c, const QString& modo, const QS
     blocco = 0;
   else if (modo.compare(QLatin1String("SSB"), Qt::CaseInsensitive) == 0)
     blocco = 1;
-  for (int b = 0; b < 6; ++b)
-    if (banda.compare(QLatin1String(kBandeCabrillo[b]), Qt::CaseInsensitive) == 0)
-      return c.FrequenzeCabrillo[blocco * 6 + b];
-  return QString();
+  const int i = IndiceFrequenza(blocco, banda);
+  return i < 0 ? QString() : c.FrequenzeCabrillo[i];
 }
 
 QString CambioRicevutoCabrillo(const QString& codiceContest, const QString& cambio) {

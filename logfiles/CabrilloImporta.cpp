@@ -9,7 +9,7 @@
 
 namespace {
 
-bool RigaQso(const QString& riga) {
+bool InizioQso(const QString& riga) {
   return riga.startsWith(QLatin1String("QSO:"), Qt::CaseInsensitive);
 }
 
@@ -19,12 +19,6 @@ QString Colonne(const QString& riga, int da, int quante) { return riga.mid(da - 
 QString SenzaSpazi(QString testo) {
   testo.remove(' ');
   return testo;
-}
-
-bool SoloCifre(const QString& testo) {
-  for (QChar ch : testo)
-    if (ch < '0' || ch > '9') return false;
-  return !testo.isEmpty();
 }
 
 }  // namespace
@@ -96,7 +90,7 @@ EsitoImportazione ImportaCabrillo(ContestoImportazione& c, QIODevice& file, QStr
       return EsitoImportazione::Fermato;
     }
   }
-  return ImportaRighe(c, file, {RigaQso, LeggiQsoCabrillo}, errore);
+  return ImportaRighe(c, file, {InizioQso, LeggiQsoCabrillo}, errore);
 }
 
 EsitoImportazione ImportaCabrillo(ContestoImportazione& c, const QString& percorso,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/db/Database.h"
+#include "core/db/Istruzione.h"
 #include "core/db/Recordset.h"
 #include "core/log/TabellaQso.h"
 
@@ -95,7 +96,11 @@ EsitoConversione ConvertiDatabase(db::Database& vecchio, db::Database& stazione)
     const int campi = std::min<int>(righe->FieldCount(), static_cast<int>(def.campi.size()));
     QStringList nomi;
     for (int f = 0; f < campi; ++f) nomi << def.campi[f].nome;
-    const QString sql = Inserimento(nuovo, nomi);
+    db::Istruzione inserisci(stazione.Handle(), Inserimento(nuovo, nomi), &e);
+    if (!inserisci.Valida()) {
+      esito.errore = QStringLiteral("%1: %2").arg(nuovo, e);
+      return esito;
+    }
     for (int r = 0; r < righe->RecordCount(); ++r) {
       QVariantList valori;
       for (int f = 0; f < campi; ++f) {
@@ -109,7 +114,7 @@ EsitoConversione ConvertiDatabase(db::Database& vecchio, db::Database& stazione)
         }
         valori << v;
       }
-      if (stazione.Esegui(sql, valori, &e) < 0) {
+      if (!inserisci.Lega(valori, &e) || !inserisci.Esegui(&e)) {
         esito.errore = QStringLiteral("%1, riga %2: %3").arg(nome).arg(r + 1).arg(e);
         return esito;
       }
@@ -150,10 +155,14 @@ bool ScriviUnione(db::Database& stazione, const db::Recordset& rsLog, const db::
       avanzamento->ImpostaEtichetta(QStringLiteral("Creazione record tabella destinazione"));
       avanzamento->ImpostaIntervallo(0, o - n);
     }
-    const QString sql = Inserimento(tabella, {QStringLiteral("ID"), QStringLiteral("Call")});
+    db::Istruzione riserva(stazione.Handle(),
+                           Inserimento(tabella, {QStringLiteral("ID"), QStringLiteral("Call")}),
+                           errore);
+    if (!riserva.Valida()) return false;
     for (int k = 0; k < o - n; ++k) {
       ++ultimo;
-      if (stazione.Esegui(sql, {ultimo, TestoQrzNonAssegnato}, errore) < 0) return false;
+      if (!riserva.Lega({ultimo, TestoQrzNonAssegnato}, errore) || !riserva.Esegui(errore))
+        return false;
       idLog.push_back(ultimo);
       if (avanzamento) {
         avanzamento->ImpostaValore(k + 1);
@@ -168,6 +177,19 @@ bool ScriviUnione(db::Database& stazione, const db::Recordset& rsLog, const db::
   }
   const std::vector<int> ordineAltra = OrdineId(altra);
   const int campi = std::min(altra.FieldCount(), rsLog.FieldCount());
+  // One statement for every row: a field the other row leaves without a
+  // value keeps the open log's own.
+  QStringList assegnazioni;
+  for (int f = 0; f < campi; ++f) {
+    const QString campo = Database::Identificatore(rsLog.FieldName(f));
+    assegnazioni << campo + QStringLiteral("=COALESCE(?,") + campo + ')';
+  }
+  db::Istruzione aggiorna(stazione.Handle(),
+                          QStringLiteral("UPDATE %1 SET %2 WHERE %3=?")
+                              .arg(Database::Identificatore(tabella), assegnazioni.join(','),
+                                   Database::Identificatore(QStringLiteral("ID"))),
+                          errore);
+  if (!aggiorna.Valida()) return false;
   for (int i = 0; i < o; ++i) {
     const int pa = ordineAltra[i];
     if (avanzamento) {
@@ -176,21 +198,14 @@ bool ScriviUnione(db::Database& stazione, const db::Recordset& rsLog, const db::
     }
     // Exactly this text: a reserved number the other operator never used.
     if (altra.ValoreRiga(pa, iCallAltra).toString() == TestoQrzNonAssegnato) continue;
-    QStringList assegnazioni;
     QVariantList valori;
     for (int f = 0; f < campi; ++f) {
       const QVariant v = altra.ValoreRiga(pa, f);
-      if (!v.isValid() || v.isNull()) continue;
-      assegnazioni << Database::Identificatore(rsLog.FieldName(f)) + QStringLiteral("=?");
-      valori << v;
+      valori << (!v.isValid() || v.isNull() ? QVariant() : v);
     }
-    if (assegnazioni.isEmpty()) continue;
     valori << idLog[i];
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3=?")
-                            .arg(Database::Identificatore(tabella), assegnazioni.join(','),
-                                 Database::Identificatore(QStringLiteral("ID")));
     QString e;
-    if (stazione.Esegui(sql, valori, &e) < 0) {
+    if (!aggiorna.Lega(valori, &e) || !aggiorna.Esegui(&e)) {
       if (errore) *errore = QStringLiteral("Qso n° %1: %2").arg(idLog[i]).arg(e);
       return false;
     }
@@ -202,7 +217,8 @@ bool ScriviUnione(db::Database& stazione, const db::Recordset& rsLog, const db::
 
 bool UnisciTabella(db::Database& stazione, db::Recordset& rsLog, const db::Recordset& altra,
                    Globali& g, IAvanzamento* avanzamento, QString* errore) {
-  if (altra.IndiceCampo(QStringLiteral("ID")) < 0 || altra.IndiceCampo(QStringLiteral("Call")) < 0) {
+  if (altra.IndiceCampo(QStringLiteral("ID")) < 0 ||
+      altra.IndiceCampo(QStringLiteral("Call")) < 0) {
     if (errore) *errore = QStringLiteral("La tabella da unire non è un log");
     return false;
   }

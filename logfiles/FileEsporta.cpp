@@ -12,6 +12,11 @@ void TestoEsportato::Riga(const QString& testo) {
   m_byte += "\r\n";
 }
 
+void TestoEsportato::RigaByte(QByteArrayView byte) {
+  m_byte += byte;
+  m_byte += "\r\n";
+}
+
 QString PercorsoEsporta(const Percorsi& percorsi, const QString& nome) {
   return percorsi.Risolvi(QStringLiteral("\\Esporta\\") + nome);
 }

@@ -5,6 +5,7 @@
 // was). The "\Esporta\" folder is made when it is missing.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include "core/base/Globali.h"
@@ -31,6 +32,8 @@ struct ContestoEsportazione {
 class TestoEsportato {
  public:
   void Riga(const QString& testo);
+  // A line already in the code page.
+  void RigaByte(QByteArrayView byte);
   // Room for about `byte` bytes, so that a long file is not copied as it grows.
   void Riserva(qsizetype byte) { m_byte.reserve(byte); }
   const QByteArray& Byte() const { return m_byte; }

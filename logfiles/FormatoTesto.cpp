@@ -2,7 +2,11 @@
 
 #include <cmath>
 
-#include "core/base/Codifica.h"
+QLatin1String NomeMese(int mese) {
+  static const char* const mesi[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  return mese >= 1 && mese <= 12 ? QLatin1String(mesi[mese - 1]) : QLatin1String();
+}
 
 void ZonaSuccessiva(QString& riga) {
   RiempiFino(riga, (static_cast<int>(riga.size()) / kLarghezzaZona + 1) * kLarghezzaZona);
@@ -28,16 +32,4 @@ QStringList RigheTesto(const QString& testo) {
   t.replace(QChar(0x2029), QLatin1Char('\n'));
   t.replace(QChar(0x2028), QLatin1Char('\n'));
   return t.split(QLatin1Char('\n'));
-}
-
-QByteArray TestoFile(const QStringList& righe) {
-  qsizetype n = 0;
-  for (const QString& r : righe) n += r.size() + 2;
-  QString testo;
-  testo.reserve(n);
-  for (const QString& r : righe) {
-    testo += r;
-    testo += QLatin1String("\r\n");
-  }
-  return AWindows1252(testo);
 }

@@ -1,14 +1,16 @@
 #pragma once
 // Text laid out the way the program's files and printouts have always laid it
 // out: print zones of 14 columns, lines padded to a column, numbers written by
-// themselves with their blanks, whole-number counters, CR LF lines in the
-// program's code page.
+// themselves with their blanks, whole-number counters, the month names.
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 inline constexpr int kLarghezzaZona = 14;
+
+// "Jan" to "Dec" for months 1 to 12, the empty text for any other number: the
+// month of the dates of the listings and of the K1EA lines.
+QLatin1String NomeMese(int mese);
 
 // Appends blanks up to the first print zone (columns 1, 15, 29, ...) that
 // begins after the column where the next character would stand: a text of
@@ -25,5 +27,3 @@ QString NumeroScritto(qint64 numero);
 qint64 SommaIntera(qint64 somma, double valore);
 // The lines of a text box, whatever line ends it holds.
 QStringList RigheTesto(const QString& testo);
-// Every line ended by CR LF, in Windows-1252.
-QByteArray TestoFile(const QStringList& righe);

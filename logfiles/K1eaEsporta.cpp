@@ -1,29 +1,15 @@
 #include "logfiles/K1eaEsporta.h"
 
 #include "core/db/Recordset.h"
+#include "logfiles/FormatoTesto.h"
 #include "logfiles/RigheLog.h"
-
-namespace {
-
-const char* const kMesi[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-void Allunga(QString& r, int lunghezza) {
-  if (r.size() < lunghezza) r += QString(lunghezza - r.size(), ' ');
-}
-
-}  // namespace
-
-QString MeseK1ea(int mese) {
-  return mese >= 1 && mese <= 12 ? QLatin1String(kMesi[mese - 1]) : QString();
-}
 
 QString RigaK1ea(const QsoLog& q, const QDate& data, const QTime& ora) {
   QString r;
   r.reserve(88);
   AggiungiNumero(r, data.day(), 2, ' ');
   r += '-';
-  r += MeseK1ea(data.month());
+  r += NomeMese(data.month());
   r += '-';
   AggiungiNumero(r, data.year() % 100, 2);
   r += ' ';
@@ -42,15 +28,15 @@ QString RigaK1ea(const QsoLog& q, const QDate& data, const QTime& ora) {
     r += b.left(3);
   r += ' ';
   r += q.modo;
-  Allunga(r, 30);
+  RiempiFino(r, 30);
   r += q.nominativo;
-  Allunga(r, 43);
+  RiempiFino(r, 43);
   // The report as a number written alone: a blank before its digits.
   r += ' ';
   r += q.rstInviato;
-  Allunga(r, 49);
+  RiempiFino(r, 49);
   r += q.cambio;
-  Allunga(r, 60);
+  RiempiFino(r, 60);
   r += QStringLiteral("0        0 00    0 0 0 0");
   return r;
 }

@@ -10,9 +10,6 @@
 
 struct QsoLog;
 
-// The month names of the date column, "Jan" to "Dec".
-QString MeseK1ea(int mese);
-
 // The line of one QSO (a value longer than its field pushes the rest right).
 QString RigaK1ea(const QsoLog& q, const QDate& data, const QTime& ora);
 

@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QTime>
 
-#include "logfiles/K1eaEsporta.h"
+#include "logfiles/FormatoTesto.h"
 #include "logfiles/RigheLog.h"
 
 namespace {
 
 // A line of blanks, or the end-of-file mark of DOS files, holds no QSO.
-bool RigaQso(const QString& riga) {
+bool RigaNonVuota(const QString& riga) {
   for (QChar ch : riga)
     if (ch != ' ' && ch != '\t' && ch != QChar(0x1A)) return true;
   return false;
@@ -20,12 +20,6 @@ QString SenzaSpazi(const QString& riga, int da, int quante) {
   QString t = riga.mid(da - 1, quante);
   t.remove(' ');
   return t;
-}
-
-bool SoloCifre(QStringView testo) {
-  for (QChar ch : testo)
-    if (ch < '0' || ch > '9') return false;
-  return !testo.isEmpty();
 }
 
 }  // namespace
@@ -44,7 +38,7 @@ std::optional<QsoImportato> LeggiQsoK1ea(const QString& riga) {
   const QStringView nomeMese = parola.mid(trattino + 1, 3);
   int mese = 0;
   for (int m = 1; m <= 12; ++m)
-    if (nomeMese.compare(MeseK1ea(m), Qt::CaseInsensitive) == 0) mese = m;
+    if (nomeMese.compare(NomeMese(m), Qt::CaseInsensitive) == 0) mese = m;
   const QStringView giorno = parola.left(trattino);
   const QStringView anno = parola.right(2);
   if (mese == 0 || giorno.size() > 2 || !SoloCifre(giorno) || anno.size() != 2 || !SoloCifre(anno))
@@ -82,7 +76,7 @@ std::optional<QsoImportato> LeggiQsoK1ea(const QString& riga) {
 
 EsitoImportazione ImportaK1ea(ContestoImportazione& c, QIODevice& file, QString* errore) {
   if (!ApriFileImportazione(file, errore)) return EsitoImportazione::Errore;
-  return ImportaRighe(c, file, {RigaQso, LeggiQsoK1ea}, errore);
+  return ImportaRighe(c, file, {RigaNonVuota, LeggiQsoK1ea}, errore);
 }
 
 EsitoImportazione ImportaK1ea(ContestoImportazione& c, const QString& percorso, QString* errore) {

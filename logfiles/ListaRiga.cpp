@@ -5,9 +5,6 @@
 
 namespace {
 
-const char* const kMesi[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 // A field's text in the code page, one byte a character: ASCII as stored,
 // anything else converted.
 bool Leggi(const LettoreLog& r, int campo, QByteArray* testo) {
@@ -38,7 +35,8 @@ void Data(QByteArray& t, const QByteArray& data) {
   const QByteArray mese = data.mid(3, 2);
   if (mese.size() == 2 && mese[0] >= '0' && mese[0] <= '9' && mese[1] >= '0' && mese[1] <= '9') {
     const int m = (mese[0] - '0') * 10 + (mese[1] - '0');
-    if (m >= 1 && m <= 12) t.append(kMesi[m - 1]).append('-');
+    const QLatin1String nome = NomeMese(m);
+    if (!nome.isEmpty()) t.append(nome.data(), nome.size()).append('-');
   }
   t.append(data.right(2)).append(' ');
 }

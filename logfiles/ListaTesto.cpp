@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "core/base/Codifica.h"
 #include "core/base/FileIntero.h"
 #include "core/db/Database.h"
 #include "core/messaggi/Messaggi.h"
@@ -134,10 +133,14 @@ bool ListaPerChiave(ContestoLista& c, const QString& destinazione, FiltroLog fil
 
 }  // namespace
 
-void FileLista::Scrivi(const QString& riga) { m_testo.append(AWindows1252(riga)).append("\r\n"); }
+void FileLista::ScriviRiga(const LettoreLog& riga) {
+  m_riga.clear();
+  RigaLista(m_riga, riga);
+  m_testo.RigaByte(m_riga);
+}
 
 bool FileLista::Chiudi(QString* errore) const {
-  return ScriviFileIntero(m_percorso, m_testo, errore);
+  return ScriviFileIntero(m_percorso, m_testo.Byte(), errore);
 }
 
 FileLista ApriFileListaCartella(const ContestoLista& c, const QString& estensione) {
@@ -155,9 +158,7 @@ FileLista ApriFileListaDischetto(const ContestoLista& c, const QString& estensio
 }
 
 void ScriviRigaLista(FileLista& file, const LettoreLog& riga) {
-  if (!riga.Qso()) return;
-  RigaLista(file.Testo(), riga);
-  file.Testo().append("\r\n");
+  if (riga.Qso()) file.ScriviRiga(riga);
 }
 
 bool EsportaQsoDupe(ContestoLista& c, const QString& d) {

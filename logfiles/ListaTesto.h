@@ -15,6 +15,7 @@
 #include "core/base/Interfacce.h"
 #include "core/base/Percorsi.h"
 #include "core/messaggi/IMessaggiNumerati.h"
+#include "logfiles/FileEsporta.h"
 #include "logfiles/LettoreLog.h"
 
 struct ContestoLista {
@@ -36,13 +37,15 @@ class FileLista {
   explicit FileLista(QString percorso) : m_percorso(std::move(percorso)) {}
   const QString& Percorso() const { return m_percorso; }
   // One line, ended by CR LF, in the code page.
-  void Scrivi(const QString& riga);
-  QByteArray& Testo() { return m_testo; }
+  void Scrivi(const QString& riga) { m_testo.Riga(riga); }
+  // The line of the reader's current row.
+  void ScriviRiga(const LettoreLog& riga);
   bool Chiudi(QString* errore) const;
 
  private:
   QString m_percorso;
-  QByteArray m_testo;
+  TestoEsportato m_testo;
+  QByteArray m_riga;  // the line being built, its room kept from one to the next
 };
 
 // The output file with its four header lines: in "\Esporta\" of the program

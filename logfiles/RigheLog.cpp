@@ -3,41 +3,25 @@
 #include "core/db/Recordset.h"
 #include "core/log/TabellaQso.h"
 
-namespace {
-
-QString Testo(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-}  // namespace
-
-RigheLog::RigheLog(const db::Recordset& rs)
-    : m_rs(rs),
-      m_id(rs.IndiceCampo("ID")),
-      m_data(rs.IndiceCampo("Date")),
-      m_ora(rs.IndiceCampo("Time")),
-      m_banda(rs.IndiceCampo("Band")),
-      m_modo(rs.IndiceCampo("Mode")),
-      m_call(rs.IndiceCampo("Call")),
-      m_rsts(rs.IndiceCampo("RSTs")),
-      m_rstr(rs.IndiceCampo("RSTr")),
-      m_change(rs.IndiceCampo("Change")) {}
+RigheLog::RigheLog(const db::Recordset& rs) : m_rs(rs), m_campi(CampiLog::Di(rs)) {}
 
 int RigheLog::Righe() const { return m_rs.RecordCount(); }
 
-int RigheLog::Id(int posizione) const { return m_rs.ValoreRiga(posizione, m_id).toInt(); }
+int RigheLog::Id(int posizione) const { return m_rs.ValoreRiga(posizione, m_campi.id).toInt(); }
 
 bool RigheLog::Leggi(int p, QsoLog& q) const {
   q = QsoLog{};
   q.id = Id(p);
-  const QVariant call = m_rs.ValoreRiga(p, m_call);
-  if (ChiamataSpeciale(call)) return false;
-  q.nominativo = Testo(call);
-  q.data = Testo(m_rs.ValoreRiga(p, m_data));
-  q.ora = Testo(m_rs.ValoreRiga(p, m_ora));
-  q.banda = Testo(m_rs.ValoreRiga(p, m_banda));
-  q.modo = Testo(m_rs.ValoreRiga(p, m_modo));
-  q.rstInviato = Testo(m_rs.ValoreRiga(p, m_rsts));
-  q.rstRicevuto = Testo(m_rs.ValoreRiga(p, m_rstr));
-  q.cambio = Testo(m_rs.ValoreRiga(p, m_change));
+  if (!RigaQso(m_rs, p, m_campi)) return false;
+  const CampiLog& c = m_campi;
+  q.nominativo = TestoCampo(m_rs, p, c.call);
+  q.data = TestoCampo(m_rs, p, c.date);
+  q.ora = TestoCampo(m_rs, p, c.time);
+  q.banda = TestoCampo(m_rs, p, c.band);
+  q.modo = TestoCampo(m_rs, p, c.mode);
+  q.rstInviato = TestoCampo(m_rs, p, c.rsts);
+  q.rstRicevuto = TestoCampo(m_rs, p, c.rstr);
+  q.cambio = TestoCampo(m_rs, p, c.change);
   return true;
 }
 
@@ -56,6 +40,12 @@ int Cifre(QStringView t, qsizetype& pos, int minimo, int massimo) {
 }
 
 }  // namespace
+
+bool SoloCifre(QStringView testo) {
+  for (QChar ch : testo)
+    if (ch < '0' || ch > '9') return false;
+  return !testo.isEmpty();
+}
 
 std::optional<QDate> LeggiDataQso(const QString& testo) {
   qsizetype p = 0;

@@ -6,8 +6,11 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <QTime>
 #include <optional>
+
+#include "logfiles/SelezioneLog.h"
 
 namespace db {
 class Recordset;
@@ -39,13 +42,17 @@ class RigheLog {
 
  private:
   const db::Recordset& m_rs;
-  int m_id, m_data, m_ora, m_banda, m_modo, m_call, m_rsts, m_rstr, m_change;
+  CampiLog m_campi;
 };
 
 // The date and time of a row: "dd/mm/yyyy" and "hh:mm" (leading zeros may
 // be missing); nullopt when the text is no such date or time.
 std::optional<QDate> LeggiDataQso(const QString& testo);
 std::optional<QTime> LeggiOraQso(const QString& testo);
+// Whether the text is one or more of the digits 0 to 9 and nothing else (no
+// blank, no sign): the fixed columns of the imports.
+bool SoloCifre(QStringView testo);
+
 // The texts the save writes.
 QString TestoDataQso(const QDate& data);
 QString TestoOraQso(const QTime& ora);

@@ -44,14 +44,9 @@ struct Impaginazione {
 };
 
 Impaginazione ImpaginazioneDi(const QString& codice) {
-  switch (Tratti(codice).secondo) {
-    case SecondoCampo::Zone:
-      return {&kQuinto, QStringLiteral("ZONE"), QStringLiteral("Zone")};
-    case SecondoCampo::Prov:
-      return {&kQuinto, QStringLiteral("PROV"), QStringLiteral("Prov")};
-    default:
-      return {&kNormale, {}, {}};
-  }
+  const QString campo = Tratti(codice).NomeSecondoCampo();
+  if (campo.isEmpty()) return {&kNormale, {}, {}};
+  return {&kQuinto, campo.toUpper(), campo};
 }
 
 QString Trattini(int n) { return QString(n, QLatin1Char('-')); }

@@ -8,6 +8,7 @@
 #include "core/db/Recordset.h"
 #include "core/log/TabellaQso.h"
 #include "core/riferimenti/TrattiContest.h"
+#include "logfiles/FileEsporta.h"
 #include "logfiles/FormatoTesto.h"
 #include "logfiles/SelezioneLog.h"
 
@@ -23,16 +24,7 @@ void Etichetta(QStringList& righe, const QString& etichetta, const QString& valo
 
 }  // namespace
 
-QString QuintaColonnaSummary(const QString& codice) {
-  switch (Tratti(codice).secondo) {
-    case SecondoCampo::Zone:
-      return QStringLiteral("Zone");
-    case SecondoCampo::Prov:
-      return QStringLiteral("Prov");
-    default:
-      return {};
-  }
-}
+QString QuintaColonnaSummary(const QString& codice) { return Tratti(codice).NomeSecondoCampo(); }
 
 std::optional<QString> DataContestSummary(const db::Recordset& rs) {
   const CampiLog f = CampiLog::Di(rs);
@@ -217,9 +209,10 @@ bool ScriviSummarySheet(ContestoSummary& c, const DatiSummary& dati, bool disco)
       ContaSummary(c.g, c.rsLog, c.avanzamento, false, [](const QString& m, const QString& b) {
         return QStringLiteral("Sto calcolando per banda ") + b + QStringLiteral(" Modo ") + m;
       });
+  TestoEsportato testo;
+  for (const QString& riga : RigheSummarySheet(c, dati, *data, conto)) testo.Riga(riga);
   QString errore;
-  const bool ok =
-      ScriviFileIntero(percorso, TestoFile(RigheSummarySheet(c, dati, *data, conto)), &errore);
+  const bool ok = ScriviFileIntero(percorso, testo.Byte(), &errore);
   c.avanzamento.Chiudi();
   if (!ok) {
     c.messaggi.Mostra(TipoBox::InformazioneSistema, QStringLiteral("Quorvel"),

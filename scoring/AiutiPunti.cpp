@@ -4,6 +4,7 @@
 
 #include "core/base/ValoreNumerico.h"
 #include "core/riferimenti/CercaPrefisso.h"
+#include "core/riferimenti/CodiciContest.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ bool StessoTesto(const QString& a, const QString& b) {
 }
 
 bool UnoDi(const QString& testo, std::initializer_list<const char*> elenco) {
-  for (const char* t : elenco)
-    if (testo.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
-  return false;
+  return CodiceTra(testo, elenco);
 }
 
 bool IniziaCon(const QString& testo, const QString& inizio) {

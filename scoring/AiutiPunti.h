@@ -14,7 +14,8 @@
 
 // Text comparison without regard to case.
 bool StessoTesto(const QString& a, const QString& b);
-// Whether `testo` is one of `elenco`, letter case aside.
+// Whether `testo` is one of `elenco`, letter case aside (prefixes, bands and
+// modes compared as the contest codes are).
 bool UnoDi(const QString& testo, std::initializer_list<const char*> elenco);
 // Whether `testo` begins with `inizio`, case ignored ("" begins nothing).
 bool IniziaCon(const QString& testo, const QString& inizio);

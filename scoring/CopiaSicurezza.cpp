@@ -6,7 +6,6 @@
 
 #include "core/base/Interfacce.h"
 #include "core/db/Database.h"
-#include "core/db/Istruzione.h"
 #include "core/db/Recordset.h"
 #include "core/log/TabellaQso.h"
 
@@ -52,8 +51,6 @@ bool CopiaRighe(db::Database& dbStazione, const db::Recordset& rsLog, const QStr
               .arg(db::Database::Identificatore(copia), destinazione.join(u','),
                    sorgente.join(u','), log);
   }
-  db::Istruzione st(dbStazione.Handle(), sql, errore);
-  if (!st.Valida()) return false;
   // One statement: the bar moves with the engine's steps, some ten a row.
   struct Avanzamento {
     IAvanzamento* finestra;
@@ -73,10 +70,9 @@ bool CopiaRighe(db::Database& dbStazione, const db::Recordset& rsLog, const QStr
         },
         &a);
   }
-  const bool ok = st.Esegui(errore);
+  const int copiate = dbStazione.Esegui(sql, {}, errore);
   if (avanzamento) sqlite3_progress_handler(dbStazione.Handle(), 0, nullptr, nullptr);
-  if (!ok) return false;
-  const qint64 copiate = sqlite3_changes(dbStazione.Handle());
+  if (copiate < 0) return false;
   if (copiate != rsLog.RecordCount()) {
     if (errore)
       *errore =

@@ -32,11 +32,6 @@ bool CalcolaPuntiDistretto(ContestoPunti& c, const QString& nominativo, const QS
   return false;
 }
 
-bool Polacca(const QString& p) { return UnoDi(p, {"SP"}); }
-bool Svizzera(const QString& p) { return UnoDi(p, {"HB"}); }
-bool CecaSlovacca(const QString& p) { return UnoDi(p, {"OK", "OM"}); }
-bool Olandese(const QString& p) { return UnoDi(p, {"PA"}); }
-
 }  // namespace
 
 QString LetteraDok(const QString& cambio) {
@@ -47,7 +42,12 @@ QString LetteraDok(const QString& cambio) {
 
 QString CantoneHelv(const QString& cambio) { return cambio.size() < 2 ? cambio : cambio.right(2); }
 
+bool StazioneTedesca(const QString& prefisso) { return UnoDi(prefisso, {"DL"}); }
+bool StazionePolacca(const QString& prefisso) { return UnoDi(prefisso, {"SP"}); }
+bool StazioneSvizzera(const QString& prefisso) { return UnoDi(prefisso, {"HB"}); }
+bool StazioneCecaSlovacca(const QString& prefisso) { return UnoDi(prefisso, {"OK", "OM"}); }
 bool StazioneGiapponese(const QString& prefisso) { return UnoDi(prefisso, {"JA", "JD/m"}); }
+bool StazioneOlandese(const QString& prefisso) { return UnoDi(prefisso, {"PA"}); }
 
 bool CalcolaPuntiWag(ContestoPunti& c, const QString& nominativo, const QString& cambio,
                      const QString&) {
@@ -56,7 +56,7 @@ bool CalcolaPuntiWag(ContestoPunti& c, const QString& nominativo, const QString&
   DatiPaese& paese = c.g.paese;
   // IT9 and IG9 stay countries of their own here.
   CercaLavorata(c, nominativo, /*italiaUnica=*/false);
-  if (!UnoDi(paese.PrefissoPaese, {"DL"})) return false;
+  if (!StazioneTedesca(paese.PrefissoPaese)) return false;
   r.MoltQso = LetteraDok(cambio);
   if (r.MoltQso.isEmpty()) return RifiutaCambio(c, Casella5::Svuota);
   r.PuntiQso = QStringLiteral("3");
@@ -66,21 +66,23 @@ bool CalcolaPuntiWag(ContestoPunti& c, const QString& nominativo, const QString&
 
 bool CalcolaPuntiSp(ContestoPunti& c, const QString& nominativo, const QString& cambio,
                     const QString&) {
-  return CalcolaPuntiDistretto(c, nominativo, cambio,
-                               {Polacca, false, false, true, "3", Ambito::Banda, Casella5::Svuota});
+  return CalcolaPuntiDistretto(
+      c, nominativo, cambio,
+      {StazionePolacca, false, false, true, "3", Ambito::Banda, Casella5::Svuota});
 }
 
 bool CalcolaPuntiHelv(ContestoPunti& c, const QString& nominativo, const QString& cambio,
                       const QString&) {
   return CalcolaPuntiDistretto(
-      c, nominativo, cambio, {Svizzera, true, true, false, "3", Ambito::Banda, Casella5::Mantieni});
+      c, nominativo, cambio,
+      {StazioneSvizzera, true, true, false, "3", Ambito::Banda, Casella5::Mantieni});
 }
 
 bool CalcolaPuntiOkOm(ContestoPunti& c, const QString& nominativo, const QString& cambio,
                       const QString&) {
   return CalcolaPuntiDistretto(
       c, nominativo, cambio,
-      {CecaSlovacca, true, false, false, "1", Ambito::Banda, Casella5::Mantieni});
+      {StazioneCecaSlovacca, true, false, false, "1", Ambito::Banda, Casella5::Mantieni});
 }
 
 bool CalcolaPuntiKcj(ContestoPunti& c, const QString& nominativo, const QString& cambio,
@@ -94,5 +96,5 @@ bool CalcolaPuntiPacc(ContestoPunti& c, const QString& nominativo, const QString
                       const QString&) {
   return CalcolaPuntiDistretto(
       c, nominativo, cambio,
-      {Olandese, true, false, false, "1", Ambito::BandaModo, Casella5::Mantieni});
+      {StazioneOlandese, true, false, false, "1", Ambito::BandaModo, Casella5::Mantieni});
 }

@@ -32,5 +32,10 @@ void RicalcolaPacc(ContestoRicalcolo& c);
 QString LetteraDok(const QString& cambio);
 // What Helv looks up: the last two characters (the whole text when shorter).
 QString CantoneHelv(const QString& cambio);
-// The scoring stations of Kcj.
+// The scoring stations of Wag, Sp, Helv, OkOm, Kcj and Pacc, by country prefix.
+bool StazioneTedesca(const QString& prefisso);
+bool StazionePolacca(const QString& prefisso);
+bool StazioneSvizzera(const QString& prefisso);
+bool StazioneCecaSlovacca(const QString& prefisso);
 bool StazioneGiapponese(const QString& prefisso);
+bool StazioneOlandese(const QString& prefisso);

@@ -11,8 +11,6 @@ using Casella = IRigaImmissione::Casella;
 struct RegoleCasa {
   ContestNazionale contest;
   bool cambioDallaLista;  // the box gets the list's spelling of the district
-  // Points: home station, own country, own continent, other continent.
-  const char* punti[4];
   void (*azzera)(ContestoPunti&);
 };
 
@@ -38,11 +36,9 @@ bool CalcolaPuntiCasa(ContestoPunti& c, const QString& nominativo, const QString
     r.MoltQso = paese.PrefissoPaese;
   }
 
-  const int riga = casa                                             ? 0
-                   : StessoTesto(paese.PrefissoPaese, mia.prefisso) ? 1
-                   : StessoTesto(paese.Continente, mia.continente)  ? 2
-                                                                    : 3;
-  r.PuntiQso = QLatin1String(regole.punti[riga]);
+  r.PuntiQso = PuntiNazionali(
+      regole.contest,
+      DistanzaDa(casa, paese.PrefissoPaese, paese.Continente, mia.prefisso, mia.continente));
 
   if (!r.MoltQso.isEmpty()) regole.azzera(c);
   return false;
@@ -64,24 +60,39 @@ bool StazioneDiCasa(ContestNazionale contest, const QString& prefissoPaese) {
   return false;
 }
 
+Distanza DistanzaDa(bool casa, const QString& prefissoPaese, const QString& continente,
+                    const QString& mioPrefisso, const QString& mioContinente) {
+  if (casa) return Distanza::Casa;
+  if (StessoTesto(prefissoPaese, mioPrefisso)) return Distanza::StessoPaese;
+  if (StessoTesto(continente, mioContinente)) return Distanza::StessoContinente;
+  return Distanza::AltroContinente;
+}
+
+QString PuntiNazionali(ContestNazionale contest, Distanza distanza) {
+  static const char* const kPunti[][4] = {
+      {"8", "", "2", "4"},    // YO
+      {"10", "1", "2", "3"},  // Ukraina
+      {"10", "2", "3", "5"},  // Rus
+      {"", "1", "3", "5"},    // Yv
+  };
+  return QLatin1String(kPunti[static_cast<int>(contest)][static_cast<int>(distanza)]);
+}
+
 bool CalcolaPuntiYO(ContestoPunti& c, const QString& nominativo, const QString& cambio,
                     const QString&) {
-  return CalcolaPuntiCasa(c, nominativo, cambio,
-                          {ContestNazionale::YO, false, {"8", "", "2", "4"}, AzzeraMoltBandaYO});
+  return CalcolaPuntiCasa(c, nominativo, cambio, {ContestNazionale::YO, false, AzzeraMoltBandaYO});
 }
 
 bool CalcolaPuntiUkraina(ContestoPunti& c, const QString& nominativo, const QString& cambio,
                          const QString&) {
-  return CalcolaPuntiCasa(
-      c, nominativo, cambio,
-      {ContestNazionale::Ukraina, true, {"10", "1", "2", "3"}, AzzeraMoltBandaNonNullo});
+  return CalcolaPuntiCasa(c, nominativo, cambio,
+                          {ContestNazionale::Ukraina, true, AzzeraMoltBandaNonNullo});
 }
 
 bool CalcolaPuntiRus(ContestoPunti& c, const QString& nominativo, const QString& cambio,
                      const QString&) {
-  return CalcolaPuntiCasa(
-      c, nominativo, cambio,
-      {ContestNazionale::Rus, true, {"10", "2", "3", "5"}, AzzeraMoltBandaNonNullo});
+  return CalcolaPuntiCasa(c, nominativo, cambio,
+                          {ContestNazionale::Rus, true, AzzeraMoltBandaNonNullo});
 }
 
 bool CalcolaPuntiYv(ContestoPunti& c, const QString& nominativo, const QString& cambio,
@@ -100,12 +111,9 @@ bool CalcolaPuntiYv(ContestoPunti& c, const QString& nominativo, const QString& 
   // A Venezuelan station counts its call area: YV5ABC and YW5XYZ are both YV5.
   r.MoltQso = paese.PrefissoPaese;
   if (StazioneDiCasa(ContestNazionale::Yv, paese.PrefissoPaese)) r.MoltQso += prefisso.right(1);
-  if (StessoTesto(paese.PrefissoPaese, mia.prefisso))
-    r.PuntiQso = QStringLiteral("1");
-  else if (StessoTesto(paese.Continente, mia.continente))
-    r.PuntiQso = QStringLiteral("3");
-  else
-    r.PuntiQso = QStringLiteral("5");
+  r.PuntiQso = PuntiNazionali(
+      ContestNazionale::Yv,
+      DistanzaDa(false, paese.PrefissoPaese, paese.Continente, mia.prefisso, mia.continente));
 
   SvuotaSeGiaNelLog(c, Ambito::Banda);
   return false;

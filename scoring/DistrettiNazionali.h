@@ -24,3 +24,12 @@ void RicalcolaYv(ContestoRicalcolo& c);
 // The organising country's own stations, by country prefix.
 enum class ContestNazionale { YO, Ukraina, Rus, Yv };
 bool StazioneDiCasa(ContestNazionale contest, const QString& prefissoPaese);
+
+// Whom a QSO is with, as its points read it: one of the organising country's
+// own stations, the own country, the own continent, another continent.
+enum class Distanza { Casa, StessoPaese, StessoContinente, AltroContinente };
+Distanza DistanzaDa(bool casa, const QString& prefissoPaese, const QString& continente,
+                    const QString& mioPrefisso, const QString& mioContinente);
+// The points of each contest by that ("" for none; Yv has no home points:
+// its stations score like everyone's).
+QString PuntiNazionali(ContestNazionale contest, Distanza distanza);

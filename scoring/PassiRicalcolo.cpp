@@ -38,20 +38,23 @@ std::optional<QString> ChiaveDi(std::initializer_list<std::optional<QString>> pa
 
 QString ChiaveNumero(double valore) { return QString::number(valore, 'g', 17); }
 
-void PassoDoppi(const LogMemoria& lm, StatoRicalcolo& s, ChiaveDoppi chiave,
-                IAvanzamento* avanzamento) {
+std::optional<QString> ChiaveNelloScopo(const LogMemoria& lm, int r, Ambito ambito,
+                                        const std::optional<QString>& valore) {
+  const std::optional<QString> tutte = QString();
+  const bool banda = ambito == Ambito::Banda || ambito == Ambito::BandaModo;
+  const bool modo = ambito == Ambito::Modo || ambito == Ambito::BandaModo;
+  return ChiaveDi({banda ? lm.Cella(r, LogMemoria::Banda) : tutte,
+                   modo ? lm.Cella(r, LogMemoria::Modo) : tutte, valore},
+                  false);
+}
+
+void PassoDoppi(const LogMemoria& lm, StatoRicalcolo& s, Ambito ambito, IAvanzamento* avanzamento) {
   QHash<QString, int> primo;
   std::vector<std::pair<int, int>> doppi;  // (first row of the key, repeat)
   for (int r = 0; r < s.n; ++r) {
     if (avanzamento) avanzamento->ImpostaValore(r);
     if (s.Speciale(r)) continue;
-    const auto& nom = lm.Cella(r, LogMemoria::Nominativo);
-    std::optional<QString> banda = QString(), modo = QString();
-    if (chiave == ChiaveDoppi::NominativoBanda || chiave == ChiaveDoppi::NominativoBandaModo)
-      banda = lm.Cella(r, LogMemoria::Banda);
-    if (chiave == ChiaveDoppi::NominativoModo || chiave == ChiaveDoppi::NominativoBandaModo)
-      modo = lm.Cella(r, LogMemoria::Modo);
-    const auto k = ChiaveDi({nom, banda, modo}, false);
+    const auto k = ChiaveNelloScopo(lm, r, ambito, lm.Cella(r, LogMemoria::Nominativo));
     if (!k) continue;
     const auto it = primo.constFind(*k);
     if (it != primo.constEnd()) {

@@ -11,6 +11,7 @@
 
 #include "core/base/Globali.h"
 #include "core/base/Interfacce.h"
+#include "scoring/Ambito.h"
 
 // The error list: room for n + 1 lines; one more ends the run.
 class ListaErrori {
@@ -39,8 +40,6 @@ struct StatoRicalcolo {
   const LogMemoria* lm = nullptr;
 };
 
-enum class ChiaveDoppi { Nominativo, NominativoBanda, NominativoModo, NominativoBandaModo };
-
 // Skeleton texts.
 inline const QString kErroreCancellato = QStringLiteral(" = Qso cancellato dal contest in uso");
 inline const QString kErroreRiservato =
@@ -55,6 +54,10 @@ inline const QString kErroreDoppio = QStringLiteral(" = Il Qso è un doppione di
 std::optional<QString> ChiaveDi(std::initializer_list<std::optional<QString>> parti,
                                 bool conMaiuscole);
 QString ChiaveNumero(double valore);
+// The key of `valore` on row r within `ambito`: with the row's band and mode
+// as the scope takes them, letter case folded.
+std::optional<QString> ChiaveNelloScopo(const LogMemoria& lm, int r, Ambito ambito,
+                                        const std::optional<QString>& valore);
 
 // The marks of one multiplier scope: a row is a repeat when an earlier scored
 // row brought the same key.
@@ -71,11 +74,10 @@ class MoltiplicatoriVisti {
   QSet<QString> m_visti;
 };
 
-// The duplicate pass: every later repeat of a row under the duplicate key gets the points
-// "Dupe" and one line; a row that is special, or whose points are already
-// "Dupe", brings no repeats of its own. The lines come grouped by the first
-// row of each key, in the order a walk from every row over the later ones
-// gives them.
-// `avanzamento`, when given, moves with the rows.
-void PassoDoppi(const LogMemoria& lm, StatoRicalcolo& s, ChiaveDoppi chiave,
+// The duplicate pass: every later repeat of a row's call within `ambito` gets
+// the points "Dupe" and one line; a row that is special, or whose points are
+// already "Dupe", brings no repeats of its own. The lines come grouped by the
+// first row of each key, in the order a walk from every row over the later
+// ones gives them. `avanzamento`, when given, moves with the rows.
+void PassoDoppi(const LogMemoria& lm, StatoRicalcolo& s, Ambito ambito,
                 IAvanzamento* avanzamento = nullptr);

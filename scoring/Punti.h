@@ -16,6 +16,7 @@
 #include "core/messaggi/IMessaggiNumerati.h"
 #include "core/riferimenti/CodiciContest.h"
 #include "core/riferimenti/IRicerca.h"
+#include "scoring/Ambito.h"
 
 struct ContestoPunti {
   Globali& g;
@@ -41,9 +42,6 @@ const std::vector<VocePunti>& TabellaPunti();
 // The first entry whose code equals `codice` without regard to case; nullptr
 // for a code without live scoring (WAE, Inorc, DXpedition, anything else).
 const VocePunti* CercaPunti(const QString& codice);
-
-// Where a multiplier counts once.
-enum class Ambito { Banda, BandaModo, Modo, Contest };
 
 // Whether an earlier QSO of the log (LogMemoria rows 0..righeLog-1) holds
 // `valore` in `colonna` within the scope of the current band and mode; every

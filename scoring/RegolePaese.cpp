@@ -1,7 +1,6 @@
 #include "scoring/RegolePaese.h"
 
 #include "core/db/Recordset.h"
-#include "core/log/CampiQso.h"
 
 void RegolePaese::Inizio(ContestoRicalcolo&, int n) {
   for (auto* v : {&m_prefisso, &m_nome, &m_continente, &m_chiamata, &m_codice})
@@ -10,7 +9,7 @@ void RegolePaese::Inizio(ContestoRicalcolo&, int n) {
 
 void RegolePaese::Ricerca(ContestoRicalcolo&, int r, const QString& prefisso,
                           const DatiPaese& paese) {
-  if (!paese.PrefissoPaese.isEmpty()) TieniPaese(r, prefisso, paese);
+  TieniPaese(r, prefisso, paese);
 }
 
 void RegolePaese::TieniPaese(int r, const QString& prefisso, const DatiPaese& paese) {
@@ -38,27 +37,18 @@ void RegolePaese::CercaPropria(ContestoRicalcolo& c) {
   if (m_italiaUnica) ItaliaUnica(m_mia.prefisso);
 }
 
-void RegolePaese::ImpostaMolt(LogMemoria& lm, int r, const QString& molt) {
-  lm.Imposta(r, LogMemoria::Molt, molt.left(kLunghezzaMult));
-}
-
 void RegolePaese::Moltiplicatore(LogMemoria& lm, int r, const QString& molt, Ambito ambito) {
   Moltiplicatore(lm, r, molt, molt, ambito);
 }
 
 void RegolePaese::Moltiplicatore(LogMemoria& lm, int r, const QString& molt, const QString& valore,
                                  Ambito ambito) {
-  const std::optional<QString> tutte = QString();
-  const bool banda = ambito == Ambito::Banda || ambito == Ambito::BandaModo;
-  const bool modo = ambito == Ambito::Modo || ambito == Ambito::BandaModo;
-  const auto chiave = ChiaveDi({banda ? lm.Cella(r, LogMemoria::Banda) : tutte,
-                                modo ? lm.Cella(r, LogMemoria::Modo) : tutte, valore},
-                               false);
+  const auto chiave = ChiaveNelloScopo(lm, r, ambito, valore);
   if (m_visti.Contiene(chiave)) {
     lm.Imposta(r, LogMemoria::Molt, TestoDupe);
     return;
   }
-  ImpostaMolt(lm, r, molt);
+  lm.Imposta(r, LogMemoria::Molt, molt);
   if (!valore.isEmpty()) m_visti.Segna(chiave);
 }
 

@@ -22,7 +22,7 @@ class RegolePaese : public RegoleRicalcolo {
 
   // The lists sized to the log.
   void Inizio(ContestoRicalcolo& c, int n) override;
-  // TieniPaese for a row the look-up found a country for.
+  // Keeps every row's look-up with TieniPaese.
   void Ricerca(ContestoRicalcolo& c, int r, const QString& prefisso,
                const DatiPaese& paese) override;
   bool Utilizzabile(int r) const override { return !m_prefisso[r].isEmpty(); }
@@ -40,9 +40,6 @@ class RegolePaese : public RegoleRicalcolo {
   // The own station's look-up, made before the safety copy by the contests
   // that need it.
   void CercaPropria(ContestoRicalcolo& c);
-  // Column 4 of row r, cut to what Mult holds so that LogMemoria agrees with
-  // the table after the write-back.
-  static void ImpostaMolt(LogMemoria& lm, int r, const QString& molt);
   // Row r brings `molt`, counted once per `ambito` by the key `valore` (the
   // multiplier itself unless told otherwise; compared without regard to
   // case). Column 4 gets "Dupe" when an earlier row brought the same key,

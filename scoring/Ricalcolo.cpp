@@ -27,27 +27,31 @@
 
 namespace {
 
-// Column 4 (and 5) as they stood before the run, put back when the run fails
-// before its write-back is committed, so LogMemoria keeps matching the table.
-struct ColonneSalvate {
-  std::vector<std::optional<QString>> molt;
-  std::vector<std::optional<QString>> molt2;
+// The LogMemoria columns a run rewrites (the exchange, which Ref writes back
+// normalised, column 4 and Uk's column 5) as they stood before it, put back
+// when the run fails before its write-back is committed, so LogMemoria keeps
+// matching the table.
+struct ColonnaSalvata {
+  int colonna;
+  std::vector<std::optional<QString>> valori;
 };
+using ColonneSalvate = std::vector<ColonnaSalvata>;
 
 ColonneSalvate SalvaColonne(const LogMemoria& lm, int n, bool conColonna5) {
   ColonneSalvate s;
-  s.molt.reserve(n);
-  for (int r = 0; r < n; ++r) s.molt.push_back(lm.Cella(r, LogMemoria::Molt));
-  if (conColonna5)
-    for (int r = 0; r < n; ++r) s.molt2.push_back(lm.Cella(r, LogMemoria::Molt2));
+  for (int colonna : {LogMemoria::Cambio, LogMemoria::Molt, LogMemoria::Molt2}) {
+    if (colonna == LogMemoria::Molt2 && !conColonna5) continue;
+    ColonnaSalvata& c = s.emplace_back(ColonnaSalvata{colonna, {}});
+    c.valori.reserve(n);
+    for (int r = 0; r < n; ++r) c.valori.push_back(lm.Cella(r, colonna));
+  }
   return s;
 }
 
 void RipristinaColonne(LogMemoria& lm, const ColonneSalvate& s) {
-  for (int r = 0; r < static_cast<int>(s.molt.size()); ++r)
-    lm.Imposta(r, LogMemoria::Molt, s.molt[r]);
-  for (int r = 0; r < static_cast<int>(s.molt2.size()); ++r)
-    lm.Imposta(r, LogMemoria::Molt2, s.molt2[r]);
+  for (const ColonnaSalvata& c : s)
+    for (int r = 0; r < static_cast<int>(c.valori.size()); ++r)
+      lm.Imposta(r, c.colonna, c.valori[r]);
 }
 
 void TagliaAlCampo(LogMemoria& lm, int r, int colonna, int lunghezza) {

@@ -45,7 +45,9 @@ class RegoleRicalcolo {
 
   // The safety copy's name and whether the contest has multipliers (no steps
   // 6 and 10 without) come from the contest's traits.
-  virtual ChiaveDoppi Chiave() const { return ChiaveDoppi::NominativoBandaModo; }
+
+  // The duplicate key: the call within this scope.
+  virtual Ambito Chiave() const { return Ambito::BandaModo; }
   // "Sto sommando i punti" and no worked-list refresh: the contests without
   // multipliers always, WWLC too.
   virtual bool SoloPunti() const { return false; }

@@ -9,13 +9,8 @@ namespace {
 
 class RegoleWag : public RegolePaese {
  public:
-  void Ricerca(ContestoRicalcolo&, int r, const QString& prefisso,
-               const DatiPaese& paese) override {
-    TieniPaese(r, prefisso, paese);
-  }
-
   void Controlla(ContestoRicalcolo& c, StatoRicalcolo& s, int r) override {
-    if (!UnoDi(m_prefisso[r], {"DL"})) {
+    if (!StazioneTedesca(m_prefisso[r])) {
       s.errori.Aggiungi(
           r, QStringLiteral(" = Stazione non Tedesca: Non consentita in questo contest"));
       // Not scored, and its QTH written empty.
@@ -67,14 +62,11 @@ class RegoleDistretto : public RegolePaese {
     m_trovato.assign(n, false);
   }
 
-  void Ricerca(ContestoRicalcolo& c, int r, const QString&, const DatiPaese& paese) override {
-    m_prefisso[r] = paese.PrefissoPaese;
-    if (m_italiaUnica) ItaliaUnica(m_prefisso[r]);
-    const bool organizzatore = m_d.organizzatore(m_prefisso[r]);
-    if (m_d.ricerca != Distretto::OgniRiga && !organizzatore) {
-      m_nome[r] = paese.NomePaese;
-      return;
-    }
+  // State gets the district's name for the rows looked up in the list.
+  void Ricerca(ContestoRicalcolo& c, int r, const QString& prefisso,
+               const DatiPaese& paese) override {
+    TieniPaese(r, prefisso, paese);
+    if (m_d.ricerca != Distretto::OgniRiga && !m_d.organizzatore(m_prefisso[r])) return;
     const QString cambio = Cambio(c, r);
     const int i = CercaCambio(c.g.contest,
                               m_d.ricerca == Distretto::UltimiDue ? CantoneHelv(cambio) : cambio);
@@ -129,11 +121,6 @@ class RegoleDistretto : public RegolePaese {
   std::vector<bool> m_trovato;
 };
 
-bool Polacca(const QString& p) { return UnoDi(p, {"SP"}); }
-bool Svizzera(const QString& p) { return UnoDi(p, {"HB"}); }
-bool CecaSlovacca(const QString& p) { return UnoDi(p, {"OK", "OM"}); }
-bool Olandese(const QString& p) { return UnoDi(p, {"PA"}); }
-
 const char* const kRigaProvincia = " = La provincia immessa è sbagliata per questo contest";
 
 }  // namespace
@@ -142,7 +129,7 @@ void RicalcolaWag(ContestoRicalcolo& c) { RicalcolaCon<RegoleWag>(c); }
 
 void RicalcolaSp(ContestoRicalcolo& c) {
   RicalcolaCon<RegoleDistretto>(
-      c, Distretto{.organizzatore = Polacca,
+      c, Distretto{.organizzatore = StazionePolacca,
                    .italiaUnica = false,
                    .ricerca = Distretto::SoloOrganizzatore,
                    .punti = "3",
@@ -156,7 +143,7 @@ void RicalcolaSp(ContestoRicalcolo& c) {
 
 void RicalcolaHelv(ContestoRicalcolo& c) {
   RicalcolaCon<RegoleDistretto>(
-      c, Distretto{.organizzatore = Svizzera,
+      c, Distretto{.organizzatore = StazioneSvizzera,
                    .italiaUnica = true,
                    .ricerca = Distretto::UltimiDue,
                    .punti = "3",
@@ -169,7 +156,7 @@ void RicalcolaHelv(ContestoRicalcolo& c) {
 
 void RicalcolaOkOm(ContestoRicalcolo& c) {
   RicalcolaCon<RegoleDistretto>(
-      c, Distretto{.organizzatore = CecaSlovacca,
+      c, Distretto{.organizzatore = StazioneCecaSlovacca,
                    .italiaUnica = true,
                    .ricerca = Distretto::OgniRiga,
                    .punti = "1",
@@ -194,7 +181,7 @@ void RicalcolaKcj(ContestoRicalcolo& c) {
 void RicalcolaPacc(ContestoRicalcolo& c) {
   RicalcolaCon<RegoleDistretto>(
       c, Distretto{
-             .organizzatore = Olandese,
+             .organizzatore = StazioneOlandese,
              .italiaUnica = true,
              .ricerca = Distretto::SoloOrganizzatore,
              .punti = "1",

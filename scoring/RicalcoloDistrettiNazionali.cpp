@@ -63,7 +63,7 @@ class RegoleDistrettiNazionali : public RegolePaese {
       lm.Imposta(r, LogMemoria::Molt, TestoDupe);
       return;
     }
-    ImpostaMolt(lm, r, molt);
+    lm.Imposta(r, LogMemoria::Molt, molt);
     if (molt.isEmpty()) return;
     if (casa)
       m_contee.Segna(ChiaveDi({banda, molt}, false));
@@ -83,34 +83,12 @@ class RegoleDistrettiNazionali : public RegolePaese {
   }
 
   QString Punti(int r, bool casa, bool listato) const {
-    const char* const* tabella = nullptr;
-    static const char* const kYO[] = {"8", "", "2", "4"};
-    static const char* const kUkraina[] = {"10", "1", "2", "3"};
-    static const char* const kRus[] = {"10", "2", "3", "5"};
-    static const char* const kYv[] = {"", "1", "3", "5"};
-    switch (m_contest) {
-      case ContestNazionale::YO:
-        tabella = kYO;
-        break;
-      case ContestNazionale::Ukraina:
-        tabella = kUkraina;
-        break;
-      case ContestNazionale::Rus:
-        tabella = kRus;
-        break;
-      case ContestNazionale::Yv:
-        tabella = kYv;
-        casa = false;  // by continent like everyone
-        break;
-    }
-    if (casa) {
-      // Ukraina and Rus give nothing to a district outside the list.
-      if (!listato && m_contest != ContestNazionale::YO) return QString();
-      return QLatin1String(tabella[0]);
-    }
-    if (StessoTesto(m_prefisso[r], m_mia.prefisso)) return QLatin1String(tabella[1]);
-    if (StessoTesto(m_continente[r], m_mia.continente)) return QLatin1String(tabella[2]);
-    return QLatin1String(tabella[3]);
+    // Yv's stations score by continent like everyone.
+    if (m_contest == ContestNazionale::Yv) casa = false;
+    // Ukraina and Rus give nothing to a district outside the list.
+    if (casa && !listato && m_contest != ContestNazionale::YO) return QString();
+    return PuntiNazionali(m_contest, DistanzaDa(casa, m_prefisso[r], m_continente[r],
+                                                m_mia.prefisso, m_mia.continente));
   }
 
   // The key of a later row b as row a of each kind builds it: a "YV" row
@@ -126,7 +104,7 @@ class RegoleDistrettiNazionali : public RegolePaese {
     }
     const bool casa = Casa(r);
     const QString molt = casa ? QStringLiteral("YV") + m_chiamata[r].right(1) : m_prefisso[r];
-    ImpostaMolt(lm, r, molt);
+    lm.Imposta(r, LogMemoria::Molt, molt);
     (casa ? m_perArea : m_perPaese).Segna(ChiaveDi({banda, molt}, false));
   }
 

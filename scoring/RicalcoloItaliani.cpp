@@ -28,12 +28,6 @@ class RegoleAri : public RegolePaese {
     m_marca.emplace(c.g.logMemoria, m_prefisso);
   }
 
-  // "IS0" stays.
-  void Ricerca(ContestoRicalcolo&, int r, const QString& prefisso,
-               const DatiPaese& paese) override {
-    TieniPaese(r, prefisso, paese);
-  }
-
   void Controlla(ContestoRicalcolo&, StatoRicalcolo& s, int r) override {
     if (ItalianaPerIniziale(r)) {
       if (m_daItalia) s.errori.Aggiungi(r, kErroreItaliana);
@@ -119,9 +113,7 @@ class RegoleProvince : public RegolePaese {
   // and mode.
   explicit RegoleProvince(bool prov) : RegolePaese(false), m_prov(prov) {}
 
-  ChiaveDoppi Chiave() const override {
-    return m_prov ? ChiaveDoppi::Nominativo : ChiaveDoppi::NominativoBandaModo;
-  }
+  Ambito Chiave() const override { return m_prov ? Ambito::Contest : Ambito::BandaModo; }
 
   void Inizio(ContestoRicalcolo& c, int n) override {
     RegolePaese::Inizio(c, n);
@@ -130,14 +122,15 @@ class RegoleProvince : public RegolePaese {
   }
 
   // State gets the province's name; a foreign row's country name is kept apart.
-  void Ricerca(ContestoRicalcolo& c, int r, const QString&, const DatiPaese& paese) override {
+  void Ricerca(ContestoRicalcolo& c, int r, const QString& prefisso,
+               const DatiPaese& paese) override {
+    TieniPaese(r, prefisso, paese);
+    // What a second look-up of a foreign row gives, kept at once.
+    m_nomePaese[r] = paese.NomePaese;
     const QString cambio = Cambio(c, r);
     const int i = CercaCambio(c.g.contest, m_prov ? cambio.right(2) : cambio);
     m_codice[r] = CodiceCambio(c.g.contest, i);
     m_nome[r] = NomeCambio(c.g.contest, i);
-    m_prefisso[r] = paese.PrefissoPaese;
-    // What a second look-up of a foreign row gives, kept at once.
-    m_nomePaese[r] = paese.NomePaese;
   }
 
   void Controlla(ContestoRicalcolo&, StatoRicalcolo& s, int r) override {
@@ -172,17 +165,15 @@ class RegoleProvince : public RegolePaese {
 
 class RegoleSezioni : public RegolePaese {
  public:
-  void Ricerca(ContestoRicalcolo& c, int r, const QString&, const DatiPaese& paese) override {
-    m_prefisso[r] = paese.PrefissoPaese;
-    ItaliaUnica(m_prefisso[r]);
-    if (Italiana(r)) {
-      const int i = CercaCambioPerValore(
-          c.g.contest, ValoreNumerico(c.g.logMemoria.Cella(r, LogMemoria::Cambio)));
-      m_codice[r] = CodiceCambio(c.g.contest, i);
-      m_nome[r] = NomeCambio(c.g.contest, i);
-    } else {
-      m_nome[r] = paese.NomePaese;
-    }
+  // State gets the section's name for an Italian row.
+  void Ricerca(ContestoRicalcolo& c, int r, const QString& prefisso,
+               const DatiPaese& paese) override {
+    TieniPaese(r, prefisso, paese);
+    if (!Italiana(r)) return;
+    const int i = CercaCambioPerValore(c.g.contest,
+                                       ValoreNumerico(c.g.logMemoria.Cella(r, LogMemoria::Cambio)));
+    m_codice[r] = CodiceCambio(c.g.contest, i);
+    m_nome[r] = NomeCambio(c.g.contest, i);
   }
 
   void Controlla(ContestoRicalcolo&, StatoRicalcolo& s, int r) override {

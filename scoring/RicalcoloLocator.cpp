@@ -50,7 +50,7 @@ class RegoleDistanza : public RegoleLocator {
   // `conSeriale`: the stored exchange is the serial number followed by the locator.
   explicit RegoleDistanza(bool conSeriale) : m_conSeriale(conSeriale) {}
 
-  ChiaveDoppi Chiave() const override { return ChiaveDoppi::Nominativo; }
+  Ambito Chiave() const override { return Ambito::Contest; }
 
   void PuntiRiga(ContestoRicalcolo& c, StatoRicalcolo& s, int r) override {
     if (!m_locator[r].isEmpty()) s.punti[r] = PuntiDistanza(c.g, m_locator[r]);
@@ -74,7 +74,7 @@ class RegoleDistanza : public RegoleLocator {
 
 class RegoleWwlc : public RegoleLocator {
  public:
-  ChiaveDoppi Chiave() const override { return ChiaveDoppi::NominativoBanda; }
+  Ambito Chiave() const override { return Ambito::Banda; }
   bool SoloPunti() const override { return true; }
 
   void PuntiRiga(ContestoRicalcolo& c, StatoRicalcolo& s, int r) override {
@@ -98,11 +98,6 @@ class RegoleToec : public RegolePaese {
   void Inizio(ContestoRicalcolo& c, int n) override {
     RegolePaese::Inizio(c, n);
     CercaPropria(c);
-  }
-
-  void Ricerca(ContestoRicalcolo&, int r, const QString& prefisso,
-               const DatiPaese& paese) override {
-    TieniPaese(r, prefisso, paese);
   }
 
   void Controlla(ContestoRicalcolo& c, StatoRicalcolo& s, int r) override {

@@ -1,7 +1,6 @@
 // Whole-log recalculation of the single-band contests.
 
 #include "core/base/ValoreNumerico.h"
-#include "core/log/CampiQso.h"
 #include "scoring/AiutiPunti.h"
 #include "scoring/MarcaDupe.h"
 #include "scoring/MonoBanda.h"
@@ -21,7 +20,7 @@ class RegoleCQ160 : public RegolePaese {
  public:
   RegoleCQ160() : RegolePaese(false) {}
 
-  ChiaveDoppi Chiave() const override { return ChiaveDoppi::NominativoModo; }
+  Ambito Chiave() const override { return Ambito::Modo; }
 
   void Inizio(ContestoRicalcolo& c, int n) override {
     RegolePaese::Inizio(c, n);
@@ -108,7 +107,7 @@ class RegoleArrl10 : public RegolePaese {
     } else {
       molt = CodiceCambio(c.g.contest, CercaCambio(c.g.contest, cambio));
     }
-    m_marcatore->Applica(lm, r, molt.left(kLunghezzaMult), !molt.isEmpty());
+    m_marcatore->Applica(lm, r, molt, !molt.isEmpty());
   }
 
  private:

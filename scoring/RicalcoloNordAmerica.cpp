@@ -21,9 +21,10 @@ class RegoleArrl : public RegolePaese {
     m_paese.assign(n, QString());
   }
 
-  void Ricerca(ContestoRicalcolo& c, int r, const QString&, const DatiPaese& paese) override {
-    m_prefisso[r] = paese.PrefissoPaese;
-    ItaliaUnica(m_prefisso[r]);
+  // State gets the state's name; the country's is kept apart.
+  void Ricerca(ContestoRicalcolo& c, int r, const QString& prefisso,
+               const DatiPaese& paese) override {
+    TieniPaese(r, prefisso, paese);
     m_paese[r] = paese.NomePaese;
     const int i = CercaCambio(c.g.contest, Cambio(c, r));
     m_codice[r] = CodiceCambio(c.g.contest, i);

@@ -26,11 +26,6 @@ class RegolePrefissi : public RegolePaese {
     if (m_contest == Codice::Wpx) CercaPropria(c);
   }
 
-  void Ricerca(ContestoRicalcolo&, int r, const QString& prefisso,
-               const DatiPaese& paese) override {
-    TieniPaese(r, prefisso, paese);
-  }
-
   // The area line comes before the country line.
   void Controlla(ContestoRicalcolo&, StatoRicalcolo& s, int r) override {
     if (m_contest == Codice::Asian && !ContaAsian(m_chiamata[r], m_continente[r]))

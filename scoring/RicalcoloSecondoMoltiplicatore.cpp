@@ -45,7 +45,7 @@ class RegoleUba : public RegolePaese {
       return;
     }
     const QString molt = belga ? m_chiamata[r] : elencato ? m_prefisso[r] : QString();
-    ImpostaMolt(lm, r, molt);
+    lm.Imposta(r, LogMemoria::Molt, molt);
     if (molt.isEmpty()) return;
     (belga ? m_perChiamata : m_perPaese).Segna(ChiaveDi({banda, molt}, false));
   }

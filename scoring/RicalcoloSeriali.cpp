@@ -2,7 +2,6 @@
 
 #include "core/base/ValoreNumerico.h"
 #include "core/db/Recordset.h"
-#include "core/log/CampiQso.h"
 #include "core/log/TabellaQso.h"
 #include "core/riferimenti/CercaPrefisso.h"
 #include "scoring/AiutiPunti.h"
@@ -14,13 +13,11 @@ namespace {
 
 class RegoleJa : public RegolePaese {
  public:
-  void Ricerca(ContestoRicalcolo& c, int r, const QString&, const DatiPaese& paese) override {
-    m_prefisso[r] = paese.PrefissoPaese;
-    ItaliaUnica(m_prefisso[r]);
-    if (!StazioneGiapponese(m_prefisso[r])) {
-      m_nome[r] = paese.NomePaese;
-      return;
-    }
+  // State gets the prefecture's name for a Japanese row.
+  void Ricerca(ContestoRicalcolo& c, int r, const QString& prefisso,
+               const DatiPaese& paese) override {
+    TieniPaese(r, prefisso, paese);
+    if (!StazioneGiapponese(m_prefisso[r])) return;
     const int i = CercaCambioPerValore(c.g.contest, ValoreNumerico(Cambio(c, r)));
     m_codice[r] = CodiceCambio(c.g.contest, i);
     m_nome[r] = NomeCambio(c.g.contest, i);
@@ -44,18 +41,13 @@ class RegoleJa : public RegolePaese {
 
 class RegoleRef : public RegolePaese {
  public:
-  ChiaveDoppi Chiave() const override { return ChiaveDoppi::NominativoBanda; }
+  Ambito Chiave() const override { return Ambito::Banda; }
 
   void Inizio(ContestoRicalcolo& c, int n) override {
     RegolePaese::Inizio(c, n);
     CercaPropria(c);
     m_cambio.assign(n, std::nullopt);
     m_lm = &c.g.logMemoria;
-  }
-
-  void Ricerca(ContestoRicalcolo&, int r, const QString& prefisso,
-               const DatiPaese& paese) override {
-    TieniPaese(r, prefisso, paese);
   }
 
   void Controlla(ContestoRicalcolo&, StatoRicalcolo& s, int r) override {
@@ -92,7 +84,7 @@ class RegoleRef : public RegolePaese {
       lm.Imposta(r, LogMemoria::Molt, TestoDupe);
       return;
     }
-    lm.Imposta(r, LogMemoria::Molt, cambio.left(kLunghezzaMult));
+    lm.Imposta(r, LogMemoria::Molt, cambio);
     if (cambio.isEmpty()) return;
     // A number repeats by value, any other text as it is written; either
     // also marks a later row whose country prefix it spells.
@@ -119,13 +111,11 @@ class RegoleRef : public RegolePaese {
 
 class RegoleRdac : public RegolePaese {
  public:
-  void Ricerca(ContestoRicalcolo& c, int r, const QString&, const DatiPaese& paese) override {
-    m_prefisso[r] = paese.PrefissoPaese;
-    ItaliaUnica(m_prefisso[r]);
-    if (!StazioneRussa(m_prefisso[r])) {
-      m_nome[r] = paese.NomePaese;
-      return;
-    }
+  // State gets the district's name for a Russian row.
+  void Ricerca(ContestoRicalcolo& c, int r, const QString& prefisso,
+               const DatiPaese& paese) override {
+    TieniPaese(r, prefisso, paese);
+    if (!StazioneRussa(m_prefisso[r])) return;
     const int i = CercaCambio(c.g.contest, Cambio(c, r));
     m_codice[r] = CodiceCambio(c.g.contest, i);
     m_nome[r] = NomeCambio(c.g.contest, i);

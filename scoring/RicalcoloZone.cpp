@@ -22,11 +22,6 @@ class RegoleZonaCq : public RegolePaese {
     m_zona.assign(n, QString());
   }
 
-  void Ricerca(ContestoRicalcolo&, int r, const QString& prefisso,
-               const DatiPaese& paese) override {
-    TieniPaese(r, prefisso, paese);
-  }
-
   void Controlla(ContestoRicalcolo& c, StatoRicalcolo& s, int r) override {
     const double zona = ValoreNumerico(c.g.logMemoria.Cella(r, LogMemoria::Cambio));
     if (zona < 1 || zona > 40)
@@ -93,11 +88,6 @@ class RegoleIaru : public RegolePaese {
     CercaPropria(c);
   }
 
-  void Ricerca(ContestoRicalcolo&, int r, const QString& prefisso,
-               const DatiPaese& paese) override {
-    TieniPaese(r, prefisso, paese);
-  }
-
   void PuntiRiga(ContestoRicalcolo& c, StatoRicalcolo& s, int r) override {
     LogMemoria& lm = c.g.logMemoria;
     const auto& cambio = lm.Cella(r, LogMemoria::Cambio);
@@ -117,7 +107,7 @@ class RegoleIaru : public RegolePaese {
       lm.Imposta(r, LogMemoria::Molt, TestoDupe);
       return;
     }
-    ImpostaMolt(lm, r, testo);
+    lm.Imposta(r, LogMemoria::Molt, testo);
     m_zone.Segna(chiave(ValoreNumerico(testo)));
   }
 

@@ -54,7 +54,7 @@ class RegoleLz : public RegolePaese {
         cambio && (bulgaro ? CercaCambio(c.g.contest, cambio) >= 0
                            : LeggeComeNumero(*cambio) && ZonaValida(ValoreNumerico(*cambio)));
     const QString molt = valido ? *cambio : QString();
-    ImpostaMolt(lm, r, molt);
+    lm.Imposta(r, LogMemoria::Molt, molt);
     if (!molt.isEmpty()) m_visti.Segna(ChiaveDi({banda, modo, molt}, false));
   }
 
@@ -101,7 +101,7 @@ class RegoleYu : public RegolePaese {
       return;
     }
     const QString molt = jugoslavo ? m_chiamata[r] : cambio.value_or(QString());
-    ImpostaMolt(lm, r, molt);
+    lm.Imposta(r, LogMemoria::Molt, molt);
     if (molt.isEmpty()) return;
     if (jugoslavo)
       m_perPrefisso.Segna(ChiaveDi({banda, molt}, false));

@@ -52,8 +52,6 @@ bool CalcolaPuntiUba(ContestoPunti& c, const QString& nominativo, const QString&
       r.PuntiQso = QStringLiteral("10");
     }
   }
-  if (c.righeLog == 0) return false;
-
   SvuotaSeGiaNelLog(c, Ambito::Banda);
   if (r.MoltQso2.isEmpty()) return false;
   // The province is read from the end of the exchanges already logged.
@@ -98,8 +96,6 @@ bool CalcolaPuntiUk(ContestoPunti& c, const QString& nominativo, const QString& 
       r.PuntiQso = QStringLiteral("3");
     if (inglese && !StazioneInglese(mia.prefisso)) r.PuntiQso = QStringLiteral("5");
   }
-  if (c.righeLog == 0) return false;
-
   SvuotaSeGiaNelLog(c, Ambito::Banda);
   SvuotaSeGiaNelLog(c, LogMemoria::Molt2, r.MoltQso2, Ambito::Banda);
   return false;

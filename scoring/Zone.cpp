@@ -39,8 +39,6 @@ bool CalcolaPuntiZonaCq(ContestoPunti& c, const QString& nominativo, const QStri
     r.MoltQso2.clear();
     r.PuntiQso.clear();
   }
-  if (c.righeLog == 0) return false;
-
   SvuotaSeGiaNelLog(c, Ambito::BandaModo);
 
   const double valoreZona = ValoreNumerico(c.riga.Testo(Casella::Cambio));
@@ -89,7 +87,7 @@ bool CalcolaPuntiIaru(ContestoPunti& c, const QString& nominativo, const QString
     r.PuntiQso.clear();
     r.MoltQso.clear();
   }
-  if (r.MoltQso.isEmpty() || c.righeLog == 0) return false;
+  if (r.MoltQso.isEmpty()) return false;
 
   const double valore = ValoreNumerico(r.MoltQso);
   const LogMemoria& lm = c.g.logMemoria;

@@ -82,6 +82,7 @@ class LogMemoria {
   // Every cell back to no value.
   void Svuota() {
     for (auto& riga : m_celle) riga.fill(std::nullopt);
+    m_versione = ++s_versioni;
   }
 
   // Reading outside the rows gives no value; writing outside them does nothing.

@@ -210,23 +210,24 @@ QString Recordset::FieldName(int indice) const {
   return indice >= 0 && indice < FieldCount() ? m_campi[indice].nome : QString();
 }
 
-int Recordset::IndiceCampo(QLatin1StringView nome) const {
-  for (size_t i = 0; i < m_campi.size(); ++i)
-    if (m_campi[i].nome == nome) return static_cast<int>(i);
-  for (size_t i = 0; i < m_campi.size(); ++i)
-    if (m_campi[i].nome.compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+namespace {
+
+// Callers mostly spell the name as the table does: that costs one pass of
+// plain comparisons before the pass that ignores case.
+template <typename Nome>
+int Indice(const std::vector<DefCampo>& campi, const Nome& nome) {
+  for (size_t i = 0; i < campi.size(); ++i)
+    if (campi[i].nome == nome) return static_cast<int>(i);
+  for (size_t i = 0; i < campi.size(); ++i)
+    if (campi[i].nome.compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
   return -1;
 }
 
-int Recordset::IndiceCampo(const QString& nome) const {
-  // Callers mostly spell the name as the table does: that costs one pass of
-  // plain comparisons before the pass that ignores case.
-  for (size_t i = 0; i < m_campi.size(); ++i)
-    if (m_campi[i].nome == nome) return static_cast<int>(i);
-  for (size_t i = 0; i < m_campi.size(); ++i)
-    if (m_campi[i].nome.compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
-  return -1;
-}
+}  // namespace
+
+int Recordset::IndiceCampo(QLatin1StringView nome) const { return Indice(m_campi, nome); }
+
+int Recordset::IndiceCampo(const QString& nome) const { return Indice(m_campi, nome); }
 
 QVariant Recordset::Valore(int indice) const {
   if (indice < 0 || indice >= FieldCount()) return {};

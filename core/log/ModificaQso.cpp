@@ -13,6 +13,7 @@
 #include "core/riferimenti/CercaPrefisso.h"
 #include "core/riferimenti/IRicerca.h"
 #include "core/riferimenti/TrattiContest.h"
+#include "scoring/AiutiPunti.h"
 
 namespace {
 
@@ -22,25 +23,18 @@ bool SoloCifre(const QString& t) {
   return true;
 }
 
-bool Uguale(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-bool UnoDi(const QString& t, std::initializer_list<const char*> elenco) {
-  for (const char* e : elenco)
-    if (Uguale(t, QLatin1String(e))) return true;
-  return false;
-}
-
-// The list check: an entry of the exchange list, its closing empty entry included.
+// The list check: an entry of the exchange list, written as the list has it;
+// an empty text is the list's closing empty entry.
 std::optional<QString> DallaLista(const ParametriContest& p, const QString& cambio) {
-  for (int i = 0; i <= p.NumeroCambi && i < p.ListaCambi.size(); ++i)
-    if (Uguale(p.ListaCambi[i], cambio)) return p.ListaCambi[i];
-  if (p.NumeroCambi >= p.ListaCambi.size() && cambio.isEmpty()) return QString();
-  return std::nullopt;
+  if (cambio.isEmpty()) return QString();
+  const int i = CercaCambio(p, cambio);
+  if (i < 0) return std::nullopt;
+  return CodiceCambio(p, i);
 }
 
 std::optional<QString> ComeSeriale(const QString& cambio) {
   const QString s = NormalizzaSeriale(cambio);
-  if (s == QLatin1String("AAA")) return std::nullopt;
+  if (s == kNonSeriale) return std::nullopt;
   return s;
 }
 
@@ -84,7 +78,7 @@ std::optional<QString> NormalizzaBanda(const ParametriContest& contest, const QS
   for (int i = 0; i < 16 && i < contest.ListaBande.size(); ++i) {
     const QString& banda = contest.ListaBande[i];
     if (banda.isEmpty()) break;
-    if (Uguale(testo, banda) || Uguale(testo + 'm', banda)) return banda;
+    if (StessoTesto(testo, banda) || StessoTesto(testo + 'm', banda)) return banda;
   }
   return std::nullopt;
 }
@@ -93,7 +87,7 @@ std::optional<QString> NormalizzaModo(const ParametriContest& contest, const QSt
   for (int i = 0; i < 6 && i < contest.ListaModi.size(); ++i) {
     const QString& modo = contest.ListaModi[i];
     if (modo.isEmpty()) break;
-    if (Uguale(testo, modo)) return testo;
+    if (StessoTesto(testo, modo)) return testo;
   }
   return std::nullopt;
 }
@@ -113,16 +107,16 @@ std::optional<QString> NormalizzaCambio(const Globali& g, IRicerca& ricerca,
   switch (controllo) {
     case ControlloCambio::Seriale:
     case ControlloCambio::SerialeLz:
-      if (controllo == ControlloCambio::SerialeLz && Uguale(prefisso, QStringLiteral("LZ")))
+      if (controllo == ControlloCambio::SerialeLz && StessoTesto(prefisso, QStringLiteral("LZ")))
         return DallaLista(p, cambio);
       if (prefisso.startsWith('G', Qt::CaseInsensitive)) return DallaLista(p, cambio);
-      if (Uguale(prefisso, QStringLiteral("ON"))) return cambio;
+      if (StessoTesto(prefisso, QStringLiteral("ON"))) return cambio;
       return ComeSeriale(cambio);
     case ControlloCambio::SerialeUa:
     case ControlloCambio::SerialeUaUr:
     case ControlloCambio::ListaUaKVe:
       if (UnoDi(prefisso, {"UA", "UA2", "UA9", "UW9"})) return DallaLista(p, cambio);
-      if (controllo == ControlloCambio::SerialeUaUr && Uguale(prefisso, QStringLiteral("UR")))
+      if (controllo == ControlloCambio::SerialeUaUr && StessoTesto(prefisso, QStringLiteral("UR")))
         return DallaLista(p, cambio);
       if (controllo != ControlloCambio::ListaUaKVe) return ComeSeriale(cambio);
       if (UnoDi(prefisso, {"K", "VE"})) return DallaLista(p, cambio);
@@ -250,9 +244,7 @@ void ModificaQso::RigaInMemoria() {
 
 void ModificaQso::DopoModifica(int campo) {
   if (campo != CampoQso::Mode) return;
-  const QString modo = m_c.griglia.Testo(CampoQso::Mode);
-  const QString rapporto =
-      UnoDi(modo, {"CW", "RTTY"}) ? QStringLiteral("599") : QStringLiteral("59");
+  const QString rapporto = QString::number(RapportoDelModo(m_c.griglia.Testo(CampoQso::Mode)));
   m_c.griglia.ImpostaTesto(CampoQso::RSTs, rapporto);
   m_c.griglia.ImpostaTesto(CampoQso::RSTr, rapporto);
 }

@@ -49,13 +49,18 @@ EsitoPannello PannelloPrefissi::MostraQsoPrecedenti(const QString& nominativo) {
   return EsitoPannello::Mostrato;
 }
 
-bool PannelloPrefissi::MostraCheckPartial(const QString& testo, QString* errore) {
+bool PannelloPrefissi::CercaCheckPartial(const QString& testo, QStringList* trovati,
+                                         QString* errore) const {
   if (!m_check) {
     if (errore) *errore = QStringLiteral("Database Check non aperto");
     return false;
   }
+  return m_check->Cerca(testo, trovati, errore);
+}
+
+bool PannelloPrefissi::MostraCheckPartial(const QString& testo, QString* errore) {
   QStringList trovati;
-  if (!m_check->Cerca(testo, &trovati, errore)) return false;
+  if (!CercaCheckPartial(testo, &trovati, errore)) return false;
   m_lista.ImpostaVoci(trovati);
   return true;
 }
@@ -70,11 +75,7 @@ bool PannelloPrefissi::CommutaCheckPartial(const QString& testo, EsitoPannello* 
     return true;
   }
   QStringList trovati;
-  if (!m_check) {
-    if (errore) *errore = QStringLiteral("Database Check non aperto");
-    return false;
-  }
-  if (!m_check->Cerca(testo, &trovati, errore)) return false;
+  if (!CercaCheckPartial(testo, &trovati, errore)) return false;
   m_g.log.ModoCheckPartial = true;
   m_lista.ImpostaColonne(kColonneCheckPartial);
   m_lista.ImpostaVoci(trovati);

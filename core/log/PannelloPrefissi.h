@@ -68,6 +68,7 @@ class PannelloPrefissi {
 
  private:
   int Righe() const;
+  bool CercaCheckPartial(const QString& testo, QStringList* trovati, QString* errore) const;
 
   Globali& m_g;
   IListaPrefissi& m_lista;

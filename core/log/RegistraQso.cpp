@@ -6,7 +6,9 @@
 #include "core/base/ValoreNumerico.h"
 #include "core/db/Recordset.h"
 #include "core/log/CampiQso.h"
+#include "core/log/EliminaQso.h"
 #include "core/log/RigaQso.h"
+#include "core/log/TabellaQso.h"
 #include "core/riferimenti/TrattiContest.h"
 #include "scoring/Punti.h"
 
@@ -118,10 +120,7 @@ EsitoRegistrazione RegistraQso(ContestoQso& c, QString* errore) {
   const QDateTime t = adesso.addSecs(static_cast<qint64>(
       std::llround(ValoreNumerico(g.configurazione.ParametriGenerali[3]) * 3600)));
   const QString& modo = g.log.ModoCorrente;
-  const int rapporto = modo.compare(QLatin1String("CW"), Qt::CaseInsensitive) == 0 ||
-                               modo.compare(QLatin1String("RTTY"), Qt::CaseInsensitive) == 0
-                           ? 599
-                           : 59;
+  const int rapporto = RapportoDelModo(modo);
   QString cambio;
   bool scriviCambio = false;
   if (dx) {
@@ -203,13 +202,8 @@ EsitoRegistrazione RegistraQso(ContestoQso& c, QString* errore) {
     if (tratti.secondo == SecondoCampo::Zone || tratti.secondo == SecondoCampo::Prov)
       lm.Imposta(r, LogMemoria::Molt2, punti.MoltQso2);
 
-    g.log.TotalePunti += ValoreNumerico(punti.PuntiQso);
-    if (tratti.secondo == SecondoCampo::Zone)
-      g.log.TotaleMoltiplicatori +=
-          (punti.MoltQso.isEmpty() ? 0 : 1) + ValoreNumerico(punti.MoltQso2);
-    else
-      g.log.TotaleMoltiplicatori +=
-          (punti.MoltQso.isEmpty() ? 0 : 1) + (punti.MoltQso2.isEmpty() ? 0 : 1);
+    // The same count the deletion and the grid's edits take back.
+    SpostaTotali(g.log, {}, Contributo(tratti, punti.PuntiQso, punti.MoltQso, punti.MoltQso2));
     MostraTotali(g, c.riga);
     if (g.configurazione.Opzioni[0]) c.riga.MostraMoltLavorati();
   }

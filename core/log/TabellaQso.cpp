@@ -37,6 +37,13 @@ bool PuntiDupe(const QString& points) { return Uguale(points, TestoDupe); }
 bool PuntiDupe(const QVariant& points) { return Uguale(points, TestoDupe); }
 bool PuntiDupe(const std::optional<QString>& points) { return Uguale(points, TestoDupe); }
 
+int RapportoDelModo(const QString& modo) {
+  return modo.compare(QLatin1String("CW"), Qt::CaseInsensitive) == 0 ||
+                 modo.compare(QLatin1String("RTTY"), Qt::CaseInsensitive) == 0
+             ? 599
+             : 59;
+}
+
 CampiFacoltativi CampiFacoltativiPer(const QString& nome) {
   auto finisce = [&](const char16_t* fine) {
     return nome.endsWith(QString::fromUtf16(fine), Qt::CaseInsensitive);

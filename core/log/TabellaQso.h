@@ -37,6 +37,10 @@ bool PuntiDupe(const QString& points);
 bool PuntiDupe(const QVariant& points);
 bool PuntiDupe(const std::optional<QString>& points);
 
+// The report a row of this mode carries both ways (RSTs, RSTr): 599 for CW
+// and RTTY, 59 for every other mode.
+int RapportoDelModo(const QString& modo);
+
 // Fields between Points and State, chosen by the ending of the table name.
 enum class CampiFacoltativi { Nessuno, Zone, Wae, Prov };
 CampiFacoltativi CampiFacoltativiPer(const QString& nomeTabella);

@@ -30,8 +30,7 @@ class ElencoSenzaDoppi {
 // Without a conversion: the log's text fields hold strings or no value.
 bool Uguale(const QVariant& v, const QString& testo) {
   if (v.typeId() != QMetaType::QString) return false;
-  const QString& t = *static_cast<const QString*>(v.constData());
-  return t.size() == testo.size() && t.compare(testo, Qt::CaseInsensitive) == 0;
+  return LogMemoria::UgualeSenzaMaiuscole(*static_cast<const QString*>(v.constData()), testo);
 }
 
 QString Voce(const QStringList& lista, int i) {

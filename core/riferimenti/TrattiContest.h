@@ -35,7 +35,6 @@ enum TrattoContest : unsigned {
   SenzaListaPaesi = 1u << 4,      // the list panel has no worked/needed countries
   Molt2InMemoria = 1u << 5,       // opening a log loads the second field into LogMemoria
   ZonaModificabile = 1u << 6,     // the Zone column can be edited in Edit mode
-  Punteggiato = 1u << 7,          // has a live procedure and a recalculation
   BottoneZone = 1u << 8,          // the toolbar has the DXCC-zone view button "Zone"
   PuntiDaDistanza = 1u << 9,      // points from the distance to the own locator
   SezioniCabrillo = 1u << 10,     // an Italian station's Cabrillo header names its section

@@ -187,9 +187,15 @@ void FrmAllenamento::Avvia() {
   m_inInvio = true;
   const EsitoCw esito = m_cw.Invia(kAvvioAllenamento);
   m_inInvio = false;
-  if (esito == EsitoCw::Annullato || m_chiudiDopo) {
+  if (m_chiudiDopo) {
     m_inEsercizio = false;
-    if (m_chiudiDopo) close();
+    close();
+    return;
+  }
+  // A line that failed has been told once; the groups would fail the same.
+  if (esito != EsitoCw::Finito && esito != EsitoCw::Interrotto) {
+    m_inEsercizio = false;
+    AbilitaBottoni(true);
     return;
   }
   m_timerGruppi->start();

@@ -1,5 +1,7 @@
 #include "devices/gui/FrmSetting.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFrame>
@@ -13,9 +15,12 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSlider>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/gui/griglia/ColonnaGriglia.h"
 #include "core/gui/griglia/GrigliaDati.h"
@@ -73,11 +78,9 @@ FrmSetting::FrmSetting(ContestoApp& app, QWidget* parent)
   };
 
   // The settings on disk come first: what was changed in memory and not saved is dropped.
+  // A file that cannot be read leaves the settings in use as they are.
   QString errore;
-  Configurazione letta = m_c;
-  if (LeggiIniConfigurazione(m_app.percorsi, letta, &errore))
-    m_c = letta;
-  else
+  if (!LeggiIniConfigurazione(m_app.percorsi, m_c, &errore))
     m_app.messaggi.Mostra(TipoBox::Errore, QStringLiteral("Quorvel"), errore);
 
   m_schede = new QTabWidget(this);
@@ -90,14 +93,15 @@ FrmSetting::FrmSetting(ContestoApp& app, QWidget* parent)
   pagine[Cabrillo] = CreaFrequenze(m_c.FrequenzeCabrillo, m_txtCabrillo, "TxtCabrillo");
   for (int i = 0; i < 12; ++i) m_schede->addTab(pagine[i], QLatin1String(kTitoliSchede[i]));
 
-  m_ok = new QPushButton(QStringLiteral("OK"), this);
+  m_ok = new QPushButton(QStringLiteral("&OK"), this);
   m_ok->setObjectName("CmdOk");
   m_applica = new QPushButton(QStringLiteral("&Applica"), this);
   m_applica->setObjectName("CmdApplica");
   m_help = new QPushButton(QStringLiteral("&Help"), this);
   m_help->setObjectName("CmdHelp");
-  // Enter in a box belongs to the box (the function keys move on with it).
-  for (QPushButton* b : {m_ok, m_applica, m_help}) b->setAutoDefault(false);
+  // Enter presses the button that has the focus, elsewhere "OK" (the
+  // function-key boxes keep theirs: it moves to the next box).
+  m_ok->setDefault(true);
   connect(m_ok, &QPushButton::clicked, this, &FrmSetting::Ok);
   connect(m_applica, &QPushButton::clicked, this, &FrmSetting::Applica);
   connect(m_help, &QPushButton::clicked, this,
@@ -128,10 +132,21 @@ FrmSetting::FrmSetting(ContestoApp& app, QWidget* parent)
   m_schede->setCurrentIndex(General);
   EntraInScheda(General);
 
-  resize(1000, 620);
+  // Wide enough for all twelve captions, which a scrolling tab bar would hide
+  // or cut, as far as the screen allows.
+  const QMargins margini = layout->contentsMargins();
+  const int cornice =
+      2 * m_schede->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_schede);
+  QSize misura(std::max(1000, m_schede->tabBar()->sizeHint().width() + margini.left() +
+                                  margini.right() + cornice + 8),
+               620);
   if (const QScreen* schermo = screen()) {
     const QRect area = schermo->availableGeometry();
+    misura = misura.boundedTo(area.size());
+    resize(misura);
     move(area.center() - rect().center());
+  } else {
+    resize(misura);
   }
 }
 
@@ -184,6 +199,25 @@ void FrmSetting::EntraInScheda(int scheda) {
 }
 
 QColor FrmSetting::ChiediColore(const QColor& iniziale) { return m_sceltaColore(iniziale, this); }
+
+void FrmSetting::Seleziona(QButtonGroup* gruppo, int i) {
+  QAbstractButton* b = gruppo->button(i);
+  if (!b) return;
+  b->setChecked(true);
+  Q_EMIT gruppo->idClicked(i);
+}
+
+void FrmSetting::TabSullaScelta(QButtonGroup* gruppo) {
+  const auto aggiorna = [gruppo] {
+    const QList<QAbstractButton*> bottoni = gruppo->buttons();
+    QAbstractButton* fermata = gruppo->checkedButton();
+    if (!fermata && !bottoni.isEmpty()) fermata = bottoni.first();
+    for (QAbstractButton* b : bottoni)
+      b->setFocusPolicy(b == fermata ? Qt::StrongFocus : Qt::ClickFocus);
+  };
+  connect(gruppo, &QButtonGroup::buttonToggled, gruppo, aggiorna);
+  aggiorna();
+}
 
 // ---- "Grid Qso Setting"
 

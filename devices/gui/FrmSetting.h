@@ -55,6 +55,9 @@ class FrmSetting : public QDialog {
 
   // The help topic of a tab (0 for "Reserved").
   static int ArgomentoGuida(int scheda);
+  // Tab stops at the chosen option of a frame, as the arrows then move the
+  // choice; with none chosen, at the first.
+  static void TabSullaScelta(QButtonGroup* gruppo);
 
   QTabWidget* SSTab1() const { return m_schede; }
   GrigliaDati* GrigliaQsoSetting() const { return m_griglia; }
@@ -107,6 +110,10 @@ class FrmSetting : public QDialog {
   void Applica();
   void Ok();
   QColor ChiediColore(const QColor& iniziale);
+  // Selecting option i (none for -1) runs its own handler too, which writes
+  // the same choice back: the flag row and the value the devices read stay
+  // in step.
+  static void Seleziona(QButtonGroup* gruppo, int i);
 
   ContestoApp& m_app;
   Configurazione& m_c;
@@ -191,7 +198,5 @@ class FrmSetting : public QDialog {
   QLabel* m_lblTesto = nullptr;
   QString m_modoTasti = QStringLiteral("CW");
   QString m_bancoTasti = QStringLiteral("Normal");
-  bool m_mostraTasti = false;  // the boxes are being filled: no write-back
-
   bool m_riempimento = false;  // a tab is being filled from the arrays
 };

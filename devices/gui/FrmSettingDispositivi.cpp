@@ -19,8 +19,6 @@
 
 namespace {
 
-using Scelta = void (*)(Configurazione&, int);
-
 // A frame of exclusive options; a click writes the choice through `scelta`.
 QButtonGroup* Opzioni(QWidget* pagina, QGroupBox*& frame, const QString& titolo,
                       const QString& nome, const QStringList& voci, int colonne,
@@ -36,16 +34,8 @@ QButtonGroup* Opzioni(QWidget* pagina, QGroupBox*& frame, const QString& titolo,
     g->addWidget(o, i % righe, i / righe);
   }
   QObject::connect(gruppo, &QButtonGroup::idClicked, proprietario, std::move(scelta));
+  FrmSetting::TabSullaScelta(gruppo);
   return gruppo;
-}
-
-// Selecting an option runs its own handler too, which writes the same choice
-// back: the flag row and the value the devices read stay in step.
-void Seleziona(QButtonGroup* gruppo, int i) {
-  QAbstractButton* b = gruppo->button(i);
-  if (!b) return;
-  b->setChecked(true);
-  Q_EMIT gruppo->idClicked(i);
 }
 
 QStringList Porte(bool conNessuna) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "core/gui/log/Maiuscole.h"
@@ -90,6 +91,7 @@ QWidget* FrmSetting::CreaGenerale() {
   }
   connect(m_optMusica, &QButtonGroup::idClicked, this,
           [this](int i) { schede::ScegliTono(m_c, i); });
+  TabSullaScelta(m_optMusica);
   m_cmdProva = new QPushButton(QStringLiteral("Prova"), pagina);
   m_cmdProva->setObjectName("CmdProva");
   connect(m_cmdProva, &QPushButton::clicked, this, &FrmSetting::Prova);
@@ -110,6 +112,7 @@ QWidget* FrmSetting::CreaGenerale() {
   }
   connect(m_optAllenamento, &QButtonGroup::idClicked, this,
           [this](int i) { schede::ScegliAllenamento(m_c, i); });
+  TabSullaScelta(m_optAllenamento);
   const char* const caselle[2] = {"Numero Gruppi", "Caratteri per gruppo"};
   for (int i = 0; i < 2; ++i) {
     auto* t = new QLineEdit(allenamento);
@@ -138,15 +141,8 @@ void FrmSetting::EntraInGenerale() {
   m_frameSuono->setEnabled(tono);
   m_cmdProva->setEnabled(tono);
   const int scelto = schede::PrimoAcceso(m_c.Opzioni, 5, schede::kToni);
-  if (tono && scelto >= 0) {
-    m_optMusica->button(scelto)->setChecked(true);
-    Q_EMIT m_optMusica->idClicked(scelto);
-  }
-  const int contenuto = schede::PrimoAcceso(m_c.Opzioni, 20, 3);
-  if (contenuto >= 0) {
-    m_optAllenamento->button(contenuto)->setChecked(true);
-    Q_EMIT m_optAllenamento->idClicked(contenuto);
-  }
+  if (tono) Seleziona(m_optMusica, scelto);
+  Seleziona(m_optAllenamento, schede::PrimoAcceso(m_c.Opzioni, 20, 3));
   for (int i = 0; i < 2; ++i) m_txtAllenamento[i]->setText(QString::number(m_c.Opzioni[23 + i]));
 }
 
@@ -191,7 +187,7 @@ QWidget* FrmSetting::CreaTasti() {
     g->addWidget(e, k, 0);
     g->addWidget(t, k, 1);
     connect(t, &QLineEdit::textChanged, this, [this, k](const QString& testo) {
-      if (m_mostraTasti) return;
+      if (m_riempimento) return;
       schede::TestoTasto(m_c, m_modoTasti == QLatin1String("CW"),
                          m_bancoTasti == QLatin1String("Shift"), k) = testo;
     });
@@ -206,7 +202,6 @@ QWidget* FrmSetting::CreaTasti() {
   for (const auto& v : voci) {
     auto* b = new QPushButton(QString::fromLatin1(v.testo), pagina);
     b->setObjectName(v.nome);
-    b->setAutoDefault(false);
     bottoni->addWidget(b);
     const QString nome = QLatin1String(v.nome);
     connect(b, &QPushButton::clicked, this, [this, nome] {
@@ -226,11 +221,10 @@ QWidget* FrmSetting::CreaTasti() {
 void FrmSetting::MostraTasti() {
   m_lblTesto->setText(QString::fromUtf8("Contenuto tasti funzione %1 in modalità %2")
                           .arg(m_bancoTasti, m_modoTasti));
-  m_mostraTasti = true;
+  const QScopedValueRollback<bool> riempimento(m_riempimento, true);
   for (int k = 0; k < 7; ++k)
     m_txtTasti[k]->setText(schede::TestoTasto(m_c, m_modoTasti == QLatin1String("CW"),
                                               m_bancoTasti == QLatin1String("Shift"), k));
-  m_mostraTasti = false;
 }
 
 void FrmSetting::EntraInTasti() {

@@ -1,22 +1,21 @@
 #include "devices/gui/FrmSpot.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "core/gui/log/Maiuscole.h"
 #include "devices/ComandiCluster.h"
-#include "devices/gui/InvioCluster.h"
+#include "help/ArgomentiGuida.h"
 
 FrmSpot::FrmSpot(const QString& mioNominativo, PortaSeriale& porta, IMessaggi& messaggi,
                  QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      m_porta(porta),
-      m_messaggi(messaggi) {
+    : DialogoCluster(porta, messaggi, ArgomentiGuida::Spot, "CmdInvia",
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::MSWindowsFixedSizeDialogHint,
+                     parent) {
   setObjectName("FrmSpot");
   setWindowTitle(QStringLiteral("Invia Spot ") + QStringLiteral("  Utente: ") + mioNominativo);
   auto casella = [this](const char* nome) {
@@ -34,18 +33,6 @@ FrmSpot::FrmSpot(const QString& mioNominativo, PortaSeriale& porta, IMessaggi& m
   m_nominativo->setMinimumWidth(160);
   m_info->setMinimumWidth(260);
 
-  m_invia = new QPushButton("&Invia", this);
-  m_invia->setObjectName("CmdInvia");
-  m_invia->setDefault(true);
-  m_annulla = new QPushButton("&Annulla", this);
-  m_annulla->setObjectName("CmdAnnulla");
-  m_help = new QPushButton("&Help", this);
-  m_help->setObjectName("CmdHelp");
-  for (QPushButton* b : {m_annulla, m_help}) b->setAutoDefault(false);
-  connect(m_invia, &QPushButton::clicked, this, &FrmSpot::Invia);
-  connect(m_annulla, &QPushButton::clicked, this, &QDialog::close);
-  connect(m_help, &QPushButton::clicked, this, [this] { Q_EMIT Aiuto(kArgomentoAiuto); });
-
   auto* griglia = new QGridLayout;
   auto etichetta = [this, griglia](const QString& testo, QLineEdit* buddy, int riga) {
     auto* l = new QLabel(testo, this);
@@ -56,14 +43,10 @@ FrmSpot::FrmSpot(const QString& mioNominativo, PortaSeriale& porta, IMessaggi& m
   etichetta("&Nominativo:", m_nominativo, 0);
   etichetta("&Frequenza:", m_frequenza, 1);
   etichetta("Inf&o:", m_info, 2);
-  auto* bottoni = new QHBoxLayout;
-  bottoni->addStretch();
-  for (QPushButton* b : {m_invia, m_annulla, m_help}) bottoni->addWidget(b);
   auto* principale = new QVBoxLayout(this);
   principale->addLayout(griglia);
-  principale->addLayout(bottoni);
+  principale->addLayout(RigaBottoni());
   setFixedSize(sizeHint());
-  setAttribute(Qt::WA_DeleteOnClose);
 }
 
 bool FrmSpot::eventFilter(QObject* o, QEvent* e) {
@@ -93,8 +76,6 @@ bool FrmSpot::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
-void FrmSpot::Invia() {
-  const QString comando = ComandoSpot(m_nominativo->text(), m_frequenza->text(), m_info->text());
-  if (!InviaAlCluster(m_porta, m_messaggi, comando)) return;
-  close();
+QString FrmSpot::Comando() const {
+  return ComandoSpot(m_nominativo->text(), m_frequenza->text(), m_info->text());
 }

@@ -13,7 +13,7 @@
 
 #include "core/gui/log/Maiuscole.h"
 #include "devices/ComandiCluster.h"
-#include "devices/gui/InvioCluster.h"
+#include "help/ArgomentiGuida.h"
 
 namespace {
 
@@ -46,9 +46,8 @@ int DaTwip(int twip, const QWidget* w) {
 
 FrmTalk::FrmTalk(const QString& mioNominativo, PortaSeriale& porta, IMessaggi& messaggi,
                  QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_porta(porta),
-      m_messaggi(messaggi) {
+    : DialogoCluster(porta, messaggi, ArgomentiGuida::Talk, "CmdOk",
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, parent) {
   setObjectName("FrmTalk");
   setWindowTitle(QStringLiteral("Invia Talk     ") + QStringLiteral(" Utente: ") + mioNominativo);
   m_nominativo = new QLineEdit(this);
@@ -66,18 +65,6 @@ FrmTalk::FrmTalk(const QString& mioNominativo, PortaSeriale& porta, IMessaggi& m
     m_caratteri->setText(QString::number(kCaratteriTalk - m_talk->toPlainText().size()));
   });
 
-  m_ok = new QPushButton("&Invia", this);
-  m_ok->setObjectName("CmdOk");
-  m_ok->setDefault(true);
-  m_annulla = new QPushButton("&Annulla", this);
-  m_annulla->setObjectName("CmdAnnulla");
-  m_help = new QPushButton("&Help", this);
-  m_help->setObjectName("CmdHelp");
-  for (QPushButton* b : {m_annulla, m_help}) b->setAutoDefault(false);
-  connect(m_ok, &QPushButton::clicked, this, &FrmTalk::Invia);
-  connect(m_annulla, &QPushButton::clicked, this, &QDialog::close);
-  connect(m_help, &QPushButton::clicked, this, [this] { Q_EMIT Aiuto(kArgomentoAiuto); });
-
   auto* griglia = new QGridLayout;
   auto* lblNominativo = new QLabel("&Nominativo:", this);
   lblNominativo->setBuddy(m_nominativo);
@@ -93,13 +80,9 @@ FrmTalk::FrmTalk(const QString& mioNominativo, PortaSeriale& porta, IMessaggi& m
   conteggio->addWidget(m_caratteri);
   griglia->addLayout(conteggio, 2, 1);
   griglia->setRowStretch(1, 1);
-  auto* bottoni = new QHBoxLayout;
-  bottoni->addStretch();
-  for (QPushButton* b : {m_ok, m_annulla, m_help}) bottoni->addWidget(b);
   auto* principale = new QVBoxLayout(this);
   principale->addLayout(griglia, 1);
-  principale->addLayout(bottoni);
-  setAttribute(Qt::WA_DeleteOnClose);
+  principale->addLayout(RigaBottoni());
 
   const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   const QPoint origine = s ? s->availableGeometry().topLeft() : QPoint();
@@ -117,15 +100,13 @@ bool FrmTalk::eventFilter(QObject* o, QEvent* e) {
       if (o == m_nominativo)
         m_talk->setFocus();
       else
-        m_ok->click();
+        m_invia->click();
       return true;
     }
   }
   return QDialog::eventFilter(o, e);
 }
 
-void FrmTalk::Invia() {
-  const QString comando = ComandoTalk(m_nominativo->text(), m_talk->toPlainText());
-  if (!InviaAlCluster(m_porta, m_messaggi, comando)) return;
-  close();
+QString FrmTalk::Comando() const {
+  return ComandoTalk(m_nominativo->text(), m_talk->toPlainText());
 }

@@ -3,45 +3,29 @@
 // ("T call text"). Modeless; sends nothing while the cluster port is closed;
 // closes after Invia.
 
-#include <QDialog>
+#include "devices/gui/DialogoCluster.h"
 
-class IMessaggi;
-class PortaSeriale;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
-class FrmTalk : public QDialog {
+class FrmTalk : public DialogoCluster {
   Q_OBJECT
  public:
-  static constexpr int kArgomentoAiuto = 1140;
-
   FrmTalk(const QString& mioNominativo, PortaSeriale& porta, IMessaggi& messaggi,
           QWidget* parent = nullptr);
 
   QLineEdit* TxtNominativo() const { return m_nominativo; }
   QPlainTextEdit* TxtTalk() const { return m_talk; }
   QLabel* LblCaratteri() const { return m_caratteri; }
-  QPushButton* CmdOk() const { return m_ok; }
-  QPushButton* CmdAnnulla() const { return m_annulla; }
-  QPushButton* CmdHelp() const { return m_help; }
-
- Q_SIGNALS:
-  void Aiuto(int argomento);
+  QPushButton* CmdOk() const { return m_invia; }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  QString Comando() const override;
 
  private:
-  void Invia();
-
-  PortaSeriale& m_porta;
-  IMessaggi& m_messaggi;
   QLineEdit* m_nominativo;
   QPlainTextEdit* m_talk;
   QLabel* m_caratteri;
-  QPushButton* m_ok;
-  QPushButton* m_annulla;
-  QPushButton* m_help;
 };

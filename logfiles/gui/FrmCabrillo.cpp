@@ -65,7 +65,8 @@ FrmCabrillo::FrmCabrillo(ContestoApp& app, const QString& punti, const ElenchiSe
   m_cmdHelp = new QPushButton("Help", this);
   m_cmdHelp->setObjectName("CmdHelp");
   m_cmdHelp->setToolTip("Help (F1)");
-  for (QPushButton* b : {m_cmdEsporta, m_cmdEsci, m_cmdHelp}) b->setAutoDefault(false);
+  // Enter in any box exports; on a button, it presses that button.
+  m_cmdEsporta->setDefault(true);
   connect(m_cmdEsporta, &QPushButton::clicked, this, &FrmCabrillo::ClickEsporta);
   connect(m_cmdEsci, &QPushButton::clicked, this, &QDialog::reject);
   connect(m_cmdHelp, &QPushButton::clicked, this, [this] { Q_EMIT Aiuto(kArgomentoAiuto); });

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -86,7 +87,10 @@ FrmStampa::FrmStampa(ContestoApp& app, const db::Recordset& rsLog, IRigaImmissio
   for (const auto& v : voci) {
     auto* b = new QPushButton(QString::fromUtf8(v.testo), this);
     b->setObjectName(v.nome);
+    // No default button (Enter in a box neither prints nor writes), but Enter
+    // on a button presses it.
     b->setAutoDefault(false);
+    b->installEventFilter(this);
     bottoni->addWidget(b);
   }
   connect(Bottone("CmdStampa"), &QPushButton::clicked, this, &FrmStampa::Stampa);
@@ -161,6 +165,18 @@ void FrmStampa::Stampa() {
     return;
   }
   if (fatto) accept();
+}
+
+bool FrmStampa::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress) {
+    const int tasto = static_cast<QKeyEvent*>(evento)->key();
+    if (auto* b = qobject_cast<QPushButton*>(oggetto);
+        b && (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)) {
+      b->animateClick();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(oggetto, evento);
 }
 
 void FrmStampa::done(int risultato) {

@@ -51,6 +51,7 @@ class FrmStampa : public QDialog {
 
  protected:
   void done(int risultato) override;
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   ContestoSummary Contesto(IAvanzamento& avanzamento);

@@ -164,10 +164,13 @@ void VerificaFixtureRicalcolo(const QString& codice, const QString& file, bool c
     EXPECT_EQ(l.messaggi.mostrati, (std::vector<std::pair<int, int>>{{8, n}}));
   }
 
-  // The worked list is refreshed once, unless the run summed points only.
+  // The contests without multipliers, and WWLC, sum the points only and
+  // leave the worked list alone; every other refreshes it once.
+  const bool soloPunti = senzaMolt || codice.compare("WWLC", Qt::CaseInsensitive) == 0;
+  const QString somma = soloPunti ? QStringLiteral("Sto sommando i punti")
+                                  : QStringLiteral("Sto sommando punti e moltiplicatori");
   const auto& etichette = l.avanzamento.etichette;
-  const bool soloPunti = std::find(etichette.begin(), etichette.end(),
-                                   QStringLiteral("Sto sommando i punti")) != etichette.end();
+  EXPECT_NE(std::find(etichette.begin(), etichette.end(), somma), etichette.end()) << S(somma);
   EXPECT_EQ(l.riga.lavorati, soloPunti ? 0 : 1);
   if (!f.totalePunti.isEmpty()) {
     EXPECT_EQ(S(l.riga.totalePunti), S(f.totalePunti));

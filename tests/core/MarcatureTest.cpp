@@ -50,9 +50,9 @@ LogCasuale Casuale(quint32 seme, int n) {
 }
 
 // The duplicate pass as a walk from every row over all the later ones.
-void DoppiLenti(const LogMemoria& lm, StatoRicalcolo& s, ChiaveDoppi k) {
-  const bool banda = k == ChiaveDoppi::NominativoBanda || k == ChiaveDoppi::NominativoBandaModo;
-  const bool modo = k == ChiaveDoppi::NominativoModo || k == ChiaveDoppi::NominativoBandaModo;
+void DoppiLenti(const LogMemoria& lm, StatoRicalcolo& s, Ambito k) {
+  const bool banda = k == Ambito::Banda || k == Ambito::BandaModo;
+  const bool modo = k == Ambito::Modo || k == Ambito::BandaModo;
   for (int r = 0; r + 1 < s.n; ++r) {
     if (s.Speciale(r) || s.punti[r] == "Dupe") continue;
     for (int t = r + 1; t < s.n; ++t) {
@@ -78,8 +78,7 @@ StatoRicalcolo Stato(const LogCasuale& l, quint32 seme) {
 }
 
 TEST(Marcature, PassoDoppiComeIlConfrontoConOgniRigaSuccessiva) {
-  for (auto chiave : {ChiaveDoppi::Nominativo, ChiaveDoppi::NominativoBanda,
-                      ChiaveDoppi::NominativoModo, ChiaveDoppi::NominativoBandaModo}) {
+  for (auto chiave : {Ambito::Contest, Ambito::Banda, Ambito::Modo, Ambito::BandaModo}) {
     for (quint32 seme = 1; seme <= 30; ++seme) {
       const LogCasuale l = Casuale(seme, 120);
       StatoRicalcolo veloce = Stato(l, seme);

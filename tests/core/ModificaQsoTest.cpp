@@ -145,6 +145,7 @@ TEST(ModificaQso, CambioControllatoSecondoIlContest) {
       {"Lz", "LZ1AB", "SO", "SO"},
       {"Lz", "LZ1AB", "so", "SO"},
       {"Lz", "LZ1AB", "12", nullptr},
+      {"Lz", "LZ1AB", "", ""},  // the list's closing empty entry
       {"Lz", "G4ABC", "PL", "PL"},
       {"Lz", "ON4AB", "ABC", "ABC"},
       {"Lz", "DL1ABC", "5NN", "599"},

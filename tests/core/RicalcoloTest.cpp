@@ -12,6 +12,7 @@
 #include "LogProva.h"
 #include "core/base/ValoreNumerico.h"
 #include "scoring/CopiaSicurezza.h"
+#include "scoring/Seriali.h"
 #include "scoring/Zone.h"
 
 namespace {
@@ -191,6 +192,38 @@ TEST(Ricalcolo, CartellaErroriMancanteMessaggio9) {
   EXPECT_FALSE(l.db->EsisteTabella("Copia_Cqww_HF"));
 }
 
+// A write-back that fails part way is rolled back whole, and LogMemoria goes
+// back with it: the multipliers, and the exchanges Ref rewrites (5 as 005).
+TEST(Ricalcolo, ScritturaFallitaLasciaLogMemoriaComeLaTabella) {
+  LogProva l("Ref");
+  l.Riga("F5ABC", "20m", "CW", "5", "stale", "9");
+  l.Riga("F6XYZ", "40m", "CW", "7", "stale", "9");
+  l.Riga("F8ZZZ", "80m", "CW", "12", "stale", "9");
+  QString e;
+  ASSERT_GE(l.db->Esegui("CREATE TRIGGER rifiuta BEFORE UPDATE ON " +
+                             db::Database::Identificatore(l.tabella) +
+                             " WHEN OLD.ID = 3 BEGIN SELECT RAISE(ABORT, 'disco guasto'); END",
+                         {}, &e),
+            0)
+      << e.toStdString();
+  ContestoRicalcolo c = l.Ricalcolo();
+  RicalcolaRef(c);
+  EXPECT_EQ(l.messaggi.mostrati, (std::vector<std::pair<int, int>>{{9, 0}}));
+  // The table as the file holds it.
+  const auto tabella = l.db->ApriTabella(l.tabella, &e);
+  ASSERT_TRUE(tabella) << e.toStdString();
+  const int iChange = tabella->IndiceCampo("Change"), iMult = tabella->IndiceCampo("Mult");
+  const char* cambi[] = {"5", "7", "12"};
+  for (int r = 0; r < 3; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(tabella->ValoreRiga(r, iChange).toString(), cambi[r]);
+    EXPECT_EQ(tabella->ValoreRiga(r, iMult).toString(), "stale");
+    EXPECT_EQ(l.g.logMemoria.Cella(r, LogMemoria::Cambio).value_or("~").toStdString(), cambi[r]);
+    EXPECT_EQ(l.g.logMemoria.Cella(r, LogMemoria::Molt).value_or("~").toStdString(), "stale");
+  }
+  EXPECT_FALSE(l.db->EsisteTabella("Copia_Ref_HF"));
+}
+
 TEST(Ricalcolo, NumeriNonConsecutiviNonVengonoRiscritti) {
   LogProva l("Cqww");
   l.Riga("DL1ABC", "20m", "CW", "014", "stale", "9");
@@ -309,11 +342,13 @@ TEST(RicalcoloDeathTest, InterrottoDuranteLaScrittura) {
 }  // namespace
 
 TEST(Ricalcolo, LaCopiaDiUnLogDefinitoAltrimentiVaPerPosizione) {
-  // A log of an older version: its State holds fewer characters than the
-  // copy's, so the two tables are not defined alike.
+  // A log of an older version, made before Cqww logs had their Zone: one
+  // field fewer than the copy, so that State stands where the copy has Zone.
   LogProva l("Cqww");
   db::DefTabella vecchio = DefinizioneTabellaQso("VECCHIO2001_Cqww_HF");
-  vecchio.campi.back().dimensione = 30;
+  const int zona = vecchio.IndiceCampo("Zone");
+  ASSERT_GE(zona, 0);
+  vecchio.campi.erase(vecchio.campi.begin() + zona);
   ASSERT_TRUE(l.db->CreaTabella(vecchio, nullptr));
   auto rs = l.db->ApriTabella("VECCHIO2001_Cqww_HF", nullptr);
   QString e;
@@ -324,5 +359,7 @@ TEST(Ricalcolo, LaCopiaDiUnLogDefinitoAltrimentiVaPerPosizione) {
   auto copia = l.db->ApriTabella("Copia_Cqww_HF", nullptr);
   ASSERT_EQ(copia->RecordCount(), 1);
   EXPECT_EQ(copia->ValoreRiga(0, CampoQso::Call).toString(), "DL1ABC");
-  EXPECT_EQ(copia->ValoreRiga(0, copia->FieldCount() - 1).toString(), "Germania");
+  // Field k into field k, whatever the names.
+  EXPECT_EQ(copia->ValoreRiga(0, zona).toString(), "Germania");
+  EXPECT_EQ(copia->ValoreRiga(0, copia->FieldCount() - 1).toString(), "");
 }

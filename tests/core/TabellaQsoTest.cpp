@@ -218,3 +218,20 @@ TEST(TabellaQso, LogMemoriaConfrontaSenzaMaiuscoleComeQt) {
   EXPECT_TRUE(lm.Uguale(0, LogMemoria::Banda, "20M"));
   EXPECT_FALSE(lm.Uguale(1, LogMemoria::Banda, ""));  // no value equals nothing
 }
+
+TEST(TabellaQso, LogMemoriaCambiaVersioneAOgniScrittura) {
+  // What a reader derived from the cells (the cluster's worked index) is kept
+  // only while the version stays.
+  LogMemoria lm, altra;
+  EXPECT_NE(lm.Versione(), altra.Versione());
+  auto v = lm.Versione();
+  lm.Imposta(0, LogMemoria::Molt, QStringLiteral("DL"));
+  EXPECT_NE(lm.Versione(), v);
+  v = lm.Versione();
+  lm.Svuota();
+  EXPECT_NE(lm.Versione(), v);
+  EXPECT_FALSE(lm.Cella(0, LogMemoria::Molt).has_value());
+  v = lm.Versione();
+  lm.Imposta(LogMemoria::Righe, LogMemoria::Molt, QStringLiteral("DL"));  // outside: no write
+  EXPECT_EQ(lm.Versione(), v);
+}

@@ -31,12 +31,13 @@ TEST(TabellePunti, QuarantadueCodiciNellOrdineDelSalvataggio) {
   QSet<QString> codici;
   for (const auto& v : t) codici.insert(QString(v.codice).toLower());
   EXPECT_EQ(codici.size(), 42);
-  // Every scored code has a row of traits that says so, and only those.
+  // Every scored code has a row of traits with a safety copy, and only those.
   int punteggiati = 0;
   for (const auto& t : TabellaTratti()) {
-    EXPECT_EQ(t.Ha(Punteggiato), codici.contains(QString(t.codice).toLower())) << t.codice;
-    EXPECT_EQ(t.Ha(Punteggiato), *t.tabellaSicurezza != 0) << t.codice;
-    punteggiati += t.Ha(Punteggiato);
+    const bool punteggiato = CercaPunti(t.codice) != nullptr;
+    EXPECT_EQ(punteggiato, codici.contains(QString(t.codice).toLower())) << t.codice;
+    EXPECT_EQ(punteggiato, *t.tabellaSicurezza != 0) << t.codice;
+    punteggiati += punteggiato;
   }
   EXPECT_EQ(punteggiati, 42);
   EXPECT_EQ(TabellaTratti().size(), 45u);
@@ -150,7 +151,7 @@ TEST(TabellePunti, OgniCodiceRaggiungeLeSueProcedure) {
   QSet<QString> elencati, punteggiati;
   for (const Atteso& a : attesi) elencati.insert(QString(a.codice).toLower());
   for (const auto& t : TabellaTratti())
-    if (t.Ha(Punteggiato)) punteggiati.insert(QString(t.codice).toLower());
+    if (*t.tabellaSicurezza != 0) punteggiati.insert(QString(t.codice).toLower());
   EXPECT_EQ(elencati, punteggiati);
   EXPECT_EQ(elencati.size(), 42);
 

@@ -9,37 +9,17 @@
 #include <QTimer>
 #include <chrono>
 
-#include "devices/IFinestraTrasmissione.h"
 #include "devices/LineaRegistrata.h"
 #include "devices/ManipolatoreCw.h"
 #include "devices/PortaSerialeFinta.h"
 #include "support/AscoltoCw.h"
+#include "support/FinestraTrasmissioneFinta.h"
 #include "support/ManipolatoreSuLinea.h"
 #include "support/Supporto.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-class FinestraFinta : public IFinestraTrasmissione {
- public:
-  explicit FinestraFinta(PortaSeriale* cluster = nullptr) : m_cluster(cluster) {}
-  void FermaOrologioStato() override {
-    eventi << "ferma";
-    // What the keyer has already done when it stops the clock.
-    if (m_cluster) sogliaDurante = m_cluster->SogliaRicezione();
-  }
-  void AvviaOrologioStato() override { eventi << "avvia"; }
-  void MostraQsoDupe(bool temporizzato) override {
-    eventi << (temporizzato ? "dupe a tempo" : "dupe");
-  }
-  void FineQsoDupe() override { eventi << "fine dupe"; }
-  QStringList eventi;
-  int sogliaDurante = -1;
-
- private:
-  PortaSeriale* m_cluster;
-};
 
 qint64 Ms(IOrologioTasto::Istante t) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(t).count();
@@ -90,13 +70,16 @@ class ManipolatoreCwTest : public ::testing::Test, public ManipolatoreSuLinea {
     g.log.UltimoIdQso = 41;
     cw.ImpostaPorte(nullptr, &cluster);
     cw.ImpostaFinestra(&finestra);
+    // What the keyer has already done when it stops the clock.
+    finestra.alFermare = [this] { sogliaDurante = cluster.SogliaRicezione(); };
   }
 
   EsitoCw Invia(const QString& testo) { return cw.Invia(testo); }
   QString Linea() const { return Diagramma(linea->Cambi()); }
 
   PortaSerialeFinta cluster;
-  FinestraFinta finestra{&cluster};
+  FinestraTrasmissioneFinta finestra;
+  int sogliaDurante = -1;
 };
 
 TEST_F(ManipolatoreCwTest, SchemaETempiDeiTesti) {
@@ -226,10 +209,10 @@ TEST_F(ManipolatoreCwTest, PassiDiFineConEsenzaCluster) {
   ASSERT_TRUE(cluster.Apri(&errore));
   for (const char* testo : {"", "E", "E,E"}) {
     cluster.AzzeraAtti();
-    finestra.sogliaDurante = -1;
+    sogliaDurante = -1;
     Invia(testo);
     // Receive events off while keying; back on with one carriage return.
-    EXPECT_EQ(finestra.sogliaDurante, 0) << testo;
+    EXPECT_EQ(sogliaDurante, 0) << testo;
     EXPECT_EQ(cluster.SogliaRicezione(), 1) << testo;
     EXPECT_EQ(cluster.Scritto(), QByteArray("\r")) << testo;
   }

@@ -11,23 +11,12 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "devices/IFinestraTrasmissione.h"
 #include "devices/ManipolatoreSsb.h"
 #include "devices/PortaSerialeFinta.h"
+#include "support/FinestraTrasmissioneFinta.h"
 #include "support/Supporto.h"
 
 namespace {
-
-class FinestraFinta : public IFinestraTrasmissione {
- public:
-  void FermaOrologioStato() override { ++fermate; }
-  void AvviaOrologioStato() override { ++avvii; }
-  void MostraQsoDupe(bool temporizzato) override { dupe << temporizzato; }
-  void FineQsoDupe() override {}
-  int fermate = 0;
-  int avvii = 0;
-  QList<bool> dupe;
-};
 
 class ManipolatoreSsbTest : public ::testing::Test {
  protected:
@@ -91,7 +80,7 @@ class ManipolatoreSsbTest : public ::testing::Test {
   std::vector<std::pair<qint64, QString>> eventi;
   PortaSerialeFinta ptt{[this] { return ++tempo; }};
   PortaSerialeFinta cluster;
-  FinestraFinta finestra;
+  FinestraTrasmissioneFinta finestra;
   ManipolatoreSsb ssb{g, percorsi, suono, messaggi};
 };
 
@@ -119,8 +108,8 @@ TEST_F(ManipolatoreSsbTest, NominativoSenzaRegistrazioneSillabatoPoiIlCambio) {
   // The number 7 with three digits is spoken 0, 0, 7.
   EXPECT_EQ(Diario().toStdString(), "[I] [1] [A] [B] [C] [59] [0] [0] [7]");
   // Each recording paused the cluster and the clock and gave them back.
-  EXPECT_EQ(finestra.fermate, 9);
-  EXPECT_EQ(finestra.avvii, 9);
+  EXPECT_EQ(finestra.Quante("ferma"), 9);
+  EXPECT_EQ(finestra.Quante("avvia"), 9);
   EXPECT_FALSE(g.trasmissione.InTrasmissione);
 
   // "No ref. no Sound": the whole-call file is tried (PTT for a moment), and
@@ -192,7 +181,8 @@ TEST_F(ManipolatoreSsbTest, InvioPerModo) {
 TEST_F(ManipolatoreSsbTest, RispostaAlDoppio) {
   ssb.GestisciInvioSsb(true, "I1ABC");
   EXPECT_EQ(Diario().toStdString(), "[I] [1] [A] [B] [C] [Dupe]");
-  EXPECT_EQ(finestra.dupe, QList<bool>({true}));
+  EXPECT_EQ(finestra.Quante("dupe a tempo"), 1);
+  EXPECT_EQ(finestra.Quante("dupe"), 0);
   g.configurazione.ParametriSsb[13] = 1;
   ssb.GestisciInvioSsb(true, "I1ABC");
   EXPECT_EQ(Diario().toStdString(), "[]");
@@ -221,7 +211,7 @@ TEST_F(ManipolatoreSsbTest, TastiFunzione) {
   g.configurazione.TestiTasti[0][1] = "Ancora";
   ssb.RiproduciTasto(1);
   EXPECT_EQ(Diario().toStdString(), "");
-  EXPECT_EQ(finestra.fermate, 1);
+  EXPECT_EQ(finestra.Quante("ferma"), 1);
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
@@ -243,7 +233,7 @@ TEST_F(ManipolatoreSsbTest, PttCheNonRisponde) {
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_TRUE(messaggi.mostrati[0].testo.contains("PTT"));
   EXPECT_FALSE(g.trasmissione.InTrasmissione);
-  EXPECT_EQ(finestra.fermate, finestra.avvii);
+  EXPECT_EQ(finestra.Quante("ferma"), finestra.Quante("avvia"));
 }
 
 TEST_F(ManipolatoreSsbTest, ClusterFermoDuranteOgniRegistrazione) {

@@ -19,10 +19,10 @@
 #include <functional>
 
 #include "devices/FabbricaPorte.h"
-#include "devices/IFinestraTrasmissione.h"
 #include "devices/LineaRegistrata.h"
 #include "devices/ManipolatoreCw.h"
 #include "devices/PortaSerialeQt.h"
+#include "support/FinestraTrasmissioneFinta.h"
 #include "support/Supporto.h"
 
 namespace {
@@ -194,13 +194,18 @@ TEST_F(ConSocat, DispositivoSparitoChiudeLaPorta) {
   QString errore;
   ASSERT_TRUE(porta.Apri(&errore)) << errore.toStdString();
   std::vector<int> errori;
-  QObject::connect(&porta, &PortaSeriale::ErroreLinea,
-                   [&](int evento, const QString&) { errori.push_back(evento); });
+  QStringList descrizioni;
+  QObject::connect(&porta, &PortaSeriale::ErroreLinea, [&](int evento, const QString& d) {
+    errori.push_back(evento);
+    descrizioni << d;
+  });
   m_socat.kill();
   m_socat.waitForFinished(5000);
   EXPECT_TRUE(Attendi([&] { return !porta.Aperta(); })) << "still open";
   Attendi([] { return false; }, 200);
   EXPECT_EQ(errori, std::vector<int>{PortaSeriale::Sconosciuto});
+  // Said in the user's words, not in whatever error the system last kept.
+  EXPECT_EQ(descrizioni, QStringList{"La porta COM3 non risponde più (dispositivo scollegato?)."});
 }
 
 TEST(PortaSerialeQt, DispositivoMancanteDaErrore) {
@@ -221,16 +226,6 @@ TEST(PortaSerialeQt, DispositivoMancanteDaErrore) {
 // The keyer on the real cluster port: receive events held back while a
 // message is keyed, the text written before it and the end's carriage return
 // on the other side.
-class FinestraSoloOrologio : public IFinestraTrasmissione {
- public:
-  std::function<void()> alFermare;
-  void FermaOrologioStato() override {
-    if (alFermare) alFermare();
-  }
-  void AvviaOrologioStato() override {}
-  void MostraQsoDupe(bool) override {}
-  void FineQsoDupe() override {}
-};
 
 TEST_F(ConSocat, ManipolatoreEClusterVero) {
   QString errore;
@@ -247,7 +242,7 @@ TEST_F(ConSocat, ManipolatoreEClusterVero) {
   auto linea = std::make_shared<LineaRegistrata>(orologio);
   cw.ImpostaLinea(linea);
   cw.ImpostaPorte(nullptr, &porta);
-  FinestraSoloOrologio finestra;
+  FinestraTrasmissioneFinta finestra;
   cw.ImpostaFinestra(&finestra);
   int eventiDurante = -1;
   int eventi = 0;

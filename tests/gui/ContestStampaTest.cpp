@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QTemporaryDir>
@@ -179,6 +180,50 @@ TEST(ContestStampa, AnteprimaConIntestazioneEPiede) {
   Rispondi<QPrintPreviewDialog>(false);
   p.principale->Azione("MnuAnteprima")->trigger();
   EXPECT_EQ(info.Layout().pageSize().id(), QPageSize::Letter);
+}
+
+// A grid wider than the paper prints smaller, never cut: on a portrait page
+// every heading and value of the Cqww layout stands whole.
+TEST(ContestStampa, AnteprimaStrettaNonTaglia) {
+  Postazione p("TEST2005_Cqww_HF", "Cqww");
+  Qso(p, 3);
+  ASSERT_TRUE(p.principale->ApriLog());
+  PrintInfoGriglia& info = p.Log().Griglia()->PrintInfo();
+  info.SetLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                             QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+  QTemporaryDir dir;
+  auto printer = StampantePdf(dir.path() + "/stretta.pdf");
+  info.Prepara(*printer);
+  info.Stampa(*printer);
+  const QStringList pagine = PaginePdf(dir.path() + "/stretta.pdf");
+  ASSERT_EQ(pagine.size(), 1);
+  const QStringList righe = pagine[0].split('\n');
+  const QString titoli = *std::find_if(righe.begin(), righe.end(),
+                                       [](const QString& r) { return r.contains("Nominativo"); });
+  for (const char* testo : {"Qso", "Data", "Ora", "Banda", "Modo", "RST inv.", "RST ric.",
+                            "Zona CQ", "Molt.", "Punti", "Nuova zona", "Paese"})
+    EXPECT_TRUE(titoli.contains(QLatin1String(testo))) << testo << "\n" << titoli.toStdString();
+  EXPECT_FALSE(titoli.contains(QChar(0x2026))) << titoli.toStdString();
+  EXPECT_TRUE(pagine[0].contains(QRegularExpression("20m +CW +DL3ABC +599 +599 +014")));
+}
+
+// Every item of the export menu, of its Testo and Disco lists and of the
+// print list answers a letter of its own.
+TEST(ContestStampa, VociDiEsportaEStampaConMnemonico) {
+  Postazione p("TEST2005_Cqww_HF", "Cqww");
+  ASSERT_TRUE(p.principale->ApriLog());
+  for (const char* nome : {"MnuEsporta", "MnuEsportaTesto", "MnuEsportaDisco", "MnuStampa"}) {
+    QMenu* menu = p.principale->Azione(nome)->menu();
+    ASSERT_TRUE(menu) << nome;
+    QSet<QKeySequence> lettere;
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator()) continue;
+      const QKeySequence lettera = QKeySequence::mnemonic(a->text());
+      EXPECT_FALSE(lettera.isEmpty()) << nome << ": " << a->text().toStdString();
+      EXPECT_FALSE(lettere.contains(lettera)) << nome << ": " << a->text().toStdString();
+      lettere.insert(lettera);
+    }
+  }
 }
 
 TEST(ContestStampa, SummarySheetDalMenu) {

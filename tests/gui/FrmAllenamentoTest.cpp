@@ -258,4 +258,19 @@ TEST_F(Allenamento, ColoriAiutoENienteDuranteUnMessaggio) {
   p->g.trasmissione.InTrasmissione = false;
 }
 
+TEST_F(Allenamento, UnaLineaGuastaAllAvvioNonFaPartireIGruppi) {
+  Apri(1, 3, 3);
+  linea->FallisciDopo(3);  // during the three V
+  p->messaggi.mostrati.clear();
+  Premi(Qt::Key_F1);
+  // Told once; no group follows and the exercise is over.
+  EXPECT_EQ(p->messaggi.mostrati.size(), 1u);
+  EXPECT_FALSE(f->TimerGruppi()->isActive());
+  QTest::qWait(300);
+  EXPECT_EQ(p->messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(DecodificaMessaggi(linea->Cambi()).size(), 1);
+  EXPECT_FALSE(f->InEsercizio());
+  EXPECT_TRUE(Abilitati(true));
+}
+
 }  // namespace

@@ -200,3 +200,24 @@ TEST(FrmCabrillo, EsciEHelpDaTastiera) {
   for (int i = 0; i < 50 && f.isVisible(); ++i) QTest::qWait(20);
   EXPECT_FALSE(f.isVisible());
 }
+
+TEST(FrmCabrillo, InvioEsportaOPremeIlBottone) {
+  Finestra w;
+  FrmCabrillo& f = *w.f;
+  QSignalSpy esporta(&f, &FrmCabrillo::Esporta);
+  QSignalSpy aiuto(&f, &FrmCabrillo::Aiuto);
+  for (QWidget* da :
+       std::initializer_list<QWidget*>{f.TxtCall(), f.CmbContest(), f.TxtCommento(2)}) {
+    da->setFocus();
+    QTest::keyClick(da, Qt::Key_Return);
+  }
+  EXPECT_EQ(esporta.count(), 3);
+  f.CmdHelp()->setFocus();
+  QTest::keyClick(f.CmdHelp(), Qt::Key_Return);
+  EXPECT_EQ(aiuto.count(), 1);
+  EXPECT_EQ(esporta.count(), 3);
+  f.CmdEsci()->setFocus();
+  QTest::keyClick(f.CmdEsci(), Qt::Key_Return);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(esporta.count(), 3);
+}

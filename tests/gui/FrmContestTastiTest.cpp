@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +53,15 @@ class TastiLog : public ::testing::Test {
     w->setFocus();
     QTest::keyClick(w, static_cast<Qt::Key>(tasto), mod);
   }
+  // For a test that needs the window to run while a message is keyed: the
+  // keyer on a real clock, at its top speed to keep it short.
+  std::shared_ptr<LineaRegistrata> SulTempoVero() {
+    auto l = std::make_shared<LineaRegistrata>(reale);
+    f->Stazione().Cw().ImpostaOrologio(&reale);
+    f->Stazione().Cw().ImpostaLinea(l);
+    p->g.configurazione.ParametriCw[10] = 400;
+    return l;
+  }
   QString Copiato() {
     const QString t = Decodifica(linea->Cambi());
     linea->Azzera();
@@ -62,6 +72,7 @@ class TastiLog : public ::testing::Test {
   std::unique_ptr<Postazione> p;
   FrmContest* f = nullptr;
   OrologioTastoVirtuale tempo;
+  OrologioTastoReale reale;
   std::shared_ptr<LineaRegistrata> linea = std::make_shared<LineaRegistrata>(tempo);
 };
 
@@ -166,11 +177,7 @@ TEST_F(TastiLog, DuranteUnMessaggioSoloEsc) {
 
 TEST_F(TastiLog, EscDallaTastieraFermaIlCq) {
   Apri();
-  OrologioTastoReale reale;
-  auto lineaReale = std::make_shared<LineaRegistrata>(reale);
-  f->Stazione().Cw().ImpostaOrologio(&reale);
-  f->Stazione().Cw().ImpostaLinea(lineaReale);
-  p->g.configurazione.ParametriCw[10] = 400;
+  const auto lineaReale = SulTempoVero();
   p->g.configurazione.TestiTasti[1][13] = "CQ CQ CQ TEST TEST";
   bool orologioFermo = false;
   bool notizia = false;
@@ -199,6 +206,27 @@ TEST_F(TastiLog, EscDallaTastieraFermaIlCq) {
   ASSERT_GE(cambi.size(), 2u);
   EXPECT_FALSE(cambi[cambi.size() - 2].livello);
   EXPECT_FALSE(cambi.back().livello);
+}
+
+TEST_F(TastiLog, IlLogSiChiudeMentreIlCqVa) {
+  Apri();
+  SulTempoVero();
+  p->g.configurazione.TestiTasti[1][13] = "CQ CQ TEST";
+  // Progetto > Chiudi from the menu while the CQ is keyed: the window whose
+  // Enter started it must outlive that key's handling.
+  const QPointer<FrmContest> finestra(f);
+  bool vivaDopoLaChiusura = false;
+  QTimer::singleShot(100, [&] {
+    p->principale->Azione("MnuChiudi")->trigger();
+    QTimer::singleShot(100, [&] { vivaDopoLaChiusura = !finestra.isNull(); });
+  });
+  f->TxtCall()->clear();
+  Tasto(Qt::Key_Return);
+  EXPECT_TRUE(vivaDopoLaChiusura);
+  EXPECT_EQ(p->principale->FinestraLog(), nullptr);
+  EXPECT_FALSE(p->g.trasmissione.InTrasmissione);
+  // Once the key has been handled the window goes.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return finestra.isNull(); }, 2000));
 }
 
 TEST_F(TastiLog, LaStradaDelQsoTrasmetteInCw) {
@@ -233,11 +261,7 @@ TEST_F(TastiLog, IlDoppioInCwDuraQuantoLaRisposta) {
   Apri();
   p->Qso("DL1ABC", "14");
   Copiato();
-  OrologioTastoReale reale;
-  auto lineaReale = std::make_shared<LineaRegistrata>(reale);
-  f->Stazione().Cw().ImpostaOrologio(&reale);
-  f->Stazione().Cw().ImpostaLinea(lineaReale);
-  p->g.configurazione.ParametriCw[10] = 400;
+  const auto lineaReale = SulTempoVero();
   p->g.configurazione.TestiTasti[1][10] = "B4";
   QString durante;
   QTimer::singleShot(100, [&] { durante = f->TxtCall()->text(); });
@@ -252,6 +276,33 @@ TEST_F(TastiLog, IlDoppioInCwDuraQuantoLaRisposta) {
   // The box takes upper-cased typing again.
   QTest::keyClicks(f->TxtCall(), "oh2");
   EXPECT_EQ(f->TxtCall()->text(), "OH2");
+}
+
+TEST_F(TastiLog, IlNominativoDigitatoDuranteLaRispostaDupeResta) {
+  Apri();
+  p->Qso("DL1ABC", "14");
+  Copiato();
+  const auto lineaReale = SulTempoVero();
+  p->g.configurazione.TestiTasti[1][10] = "B4";
+  p->g.configurazione.TestiTasti[1][12] = "T";  // a short exchange for the next call
+  // The next station's call, typed while the reply is keyed, and then its
+  // Enter: neither may be lost to the notice.
+  for (const bool invio : {false, true}) {
+    SCOPED_TRACE(invio);
+    lineaReale->Azzera();
+    QTimer::singleShot(100, [&] {
+      QTest::keyClicks(f->TxtCall(), "oh2xx");
+      if (invio) QTest::keyClick(f->TxtCall(), Qt::Key_Return);
+    });
+    p->Scrivi(f->TxtCall(), "DL1ABC");
+    // On a real clock a busy machine may blur the copy: the texts keyed and
+    // the count of messages say it.
+    EXPECT_EQ(DividiMessaggi(lineaReale->Cambi()).size(), invio ? 2u : 1u);
+    EXPECT_EQ(p->g.trasmissione.TestoDaTrasmettere, invio ? "OH2XX T" : "DL1ABC B4");
+    EXPECT_EQ(f->TxtCall()->text(), "OH2XX");
+    EXPECT_TRUE(invio ? f->TxtChange()->hasFocus() : f->TxtCall()->hasFocus());
+    EXPECT_FALSE(f->TxtCall()->isReadOnly());
+  }
 }
 
 TEST_F(TastiLog, SulPortaCwDelleImpostazioni) {

@@ -8,10 +8,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -182,13 +185,17 @@ TEST(FrmSetting, EntrandoInUnaSchedaMostraIValori) {
   EXPECT_EQ(c.Opzioni[4], 1);
   EXPECT_TRUE(p.W<QWidget>("CmdProva")->isEnabled());
 
+  // The node's call takes the focus, its first 12 characters selected.
+  c.ParametriGenerali[8] = "CONNECT IK0XYZ-7";
   p.Scheda(FrmSetting::Tnc);
-  EXPECT_TRUE(p.W<QLineEdit>("TxtNomeCluster")->hasFocus() || !p.f->isActiveWindow());
+  EXPECT_EQ(p.f->focusWidget(), p.W<QLineEdit>("TxtNomeCluster"));
+  EXPECT_EQ(p.W<QLineEdit>("TxtNomeCluster")->selectedText(), "CONNECT IK0X");
 }
 
 TEST(FrmSetting, TastiFunzionePerModoEBanco) {
   Impostazioni p;
   auto& c = p.c;
+  c.TestiTasti[0][7] = "QRZ";  // SSB, Shift, box 0
   p.Scheda(FrmSetting::TastiFunzione);
   auto* titolo = p.W<QLabel>("LblTesto");
   EXPECT_EQ(titolo->text(), QString::fromUtf8("Contenuto tasti funzione Normal in modalità CW"));
@@ -202,7 +209,8 @@ TEST(FrmSetting, TastiFunzionePerModoEBanco) {
   auto* ultimo = p.W<QLineEdit>("TxtTasti6");
   ultimo->setFocus();
   QTest::keyClick(ultimo, Qt::Key_Return);
-  EXPECT_TRUE(p.W<QLineEdit>("TxtTasti0")->hasFocus() || !p.f->isActiveWindow());
+  EXPECT_EQ(p.f->focusWidget(), p.W<QLineEdit>("TxtTasti0"));
+  EXPECT_EQ(p.W<QLineEdit>("TxtTasti0")->selectedText(), "QRZ");
   EXPECT_TRUE(p.f->isVisible());  // Enter did not press OK
   // Back to the tab: CW Normal again, under a heading that says so.
   p.Scheda(FrmSetting::General);
@@ -335,4 +343,84 @@ TEST(FrmSetting, EscChiudeETieneLeModificheSoloInMemoria) {
                p.principale->findChild<FrmSetting*>()->isVisible());
   EXPECT_EQ(p.c.ParametriGenerali[15], "o");
   EXPECT_EQ(p.cartella.Leggi("InitConfig.Ini"), file);
+}
+
+TEST(FrmSetting, InvioPremeIlBottoneConIlFuocoAltroveOk) {
+  // Enter on a focused button presses that button and leaves the window open.
+  {
+    Impostazioni p;
+    int applicati = 0;
+    QObject::connect(p.f, &FrmSetting::ColoriDaApplicare, [&] { ++applicati; });
+    p.f->CmdApplica()->setFocus();
+    QTest::keyClick(p.f->CmdApplica(), Qt::Key_Return);
+    EXPECT_EQ(applicati, 1);
+    p.Scheda(FrmSetting::TastiFunzione);
+    auto* shift = p.W<QPushButton>("CmdAlt");
+    shift->setFocus();
+    QTest::keyClick(shift, Qt::Key_Return);
+    EXPECT_TRUE(p.W<QLabel>("LblTesto")->text().contains("Shift"));
+    EXPECT_TRUE(p.f->isVisible());
+  }
+  // Enter in a box or on an option is "OK": the file is written and the window goes.
+  for (const char* controllo : {"TxtCabrillo0", "OptBaud1", "CmdOk"}) {
+    SCOPED_TRACE(controllo);
+    Impostazioni p;
+    p.Scheda(QString(controllo).startsWith("TxtCabrillo") ? FrmSetting::Cabrillo
+                                                          : FrmSetting::Serial);
+    p.c.FrequenzeCabrillo[0] = "28111";
+    QPointer<FrmSetting> finestra = p.f;
+    QWidget* w = p.W(controllo);
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(finestra.isNull() || !finestra->isVisible());
+    Configurazione letta;
+    QString e;
+    ASSERT_TRUE(LeggiIniConfigurazione(p.percorsi, letta, &e)) << e.toStdString();
+    EXPECT_EQ(letta.FrequenzeCabrillo[0], "28111");
+  }
+}
+
+TEST(FrmSetting, TabSiFermaSullOpzioneScelta) {
+  Impostazioni p;
+  // The options chosen on each tab: Tab from the tab bar stops at those, once a frame.
+  p.c.ParametriGenerali[13] = "6";
+  p.c.ParametriSeriale.fill(0);
+  p.c.ParametriSeriale[7] = 1;   // 9600
+  p.c.ParametriSeriale[11] = 1;  // Pari
+  p.c.ParametriSeriale[16] = 1;  // 1,5 Bit
+  p.c.ParametriSeriale[20] = 1;  // RTS/CTS
+  p.c.ParametriGenerali[21] = "3";
+  p.c.ParametriCw.fill(0);
+  p.c.ParametriCw[5] = 1;  // 2 Cifre
+  p.c.ParametriCw[10] = p.c.ParametriCw[11] = 100;
+  const struct {
+    int scheda;
+    QStringList fermate;
+  } casi[] = {
+      {FrmSetting::Serial,
+       {"OptCom5", "OptBaud3", "OptParity1", "OptDati1", "OptStop1", "OptHand2", "OptEcho1"}},
+      {FrmSetting::Cw, {"OptPorta2", "OptNumCifre1"}},
+  };
+  for (const auto& k : casi) {
+    p.Scheda(k.scheda);
+    QStringList fermate;
+    QWidget* w = p.f->SSTab1()->tabBar();
+    for (int i = 0; i < 1000 && w != p.f->CmdOk(); ++i) {
+      w = w->nextInFocusChain();
+      if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+          qobject_cast<QRadioButton*>(w))
+        fermate << w->objectName();
+    }
+    EXPECT_EQ(fermate, k.fermate);
+  }
+  // An arrow from the chosen option chooses the next, which becomes the stop.
+  p.Scheda(FrmSetting::Serial);
+  QApplication::setActiveWindow(p.f);
+  auto* baud = p.W<QRadioButton>("OptBaud3");
+  baud->setFocus();
+  QTest::keyClick(baud, Qt::Key_Down);
+  EXPECT_EQ(p.c.ParametriGenerali[14], "19200");
+  EXPECT_TRUE(p.W<QRadioButton>("OptBaud4")->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(baud->focusPolicy() & Qt::TabFocus);
 }

@@ -141,6 +141,22 @@ TEST(FrmStampa, FileDiscoEStampa) {
   }
 }
 
+// Enter presses the button that has the focus, and nothing in a box.
+TEST(FrmStampa, InvioSulBottone) {
+  Finestra w;
+  w.log.AggiungiQso(4);
+  w.Mostra();
+  QTest::keyClick(w.f->TxtRadio(), Qt::Key_Return);
+  EXPECT_TRUE(w.f->isVisible());
+  for (int i = 0; i < 10 && w.Fuoco() != w.f->Bottone("CmdFile"); ++i)
+    QTest::keyClick(w.Fuoco(), Qt::Key_Tab);
+  ASSERT_EQ(w.Fuoco(), w.f->Bottone("CmdFile"));
+  QTest::keyClick(w.Fuoco(), Qt::Key_Return);
+  QTest::qWait(200);
+  EXPECT_FALSE(w.f->isVisible());
+  EXPECT_FALSE(w.log.cartella.Leggi("Esporta/IK8ABC.Sum").isEmpty());
+}
+
 TEST(FrmStampa, SenzaQsoUtilizzabiliRestaAperta) {
   Finestra w;
   w.log.Aggiungi({{1, nullptr, nullptr, nullptr, nullptr, "Deleted QSO", 0, 0, nullptr, nullptr,

@@ -12,11 +12,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMap>
+#include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
-#include <functional>
 
 #include "core/gui/principale/FrmApri.h"
 #include "core/riferimenti/ImmissioneRiferimenti.h"
@@ -33,14 +34,6 @@
 #include "support/Supporto.h"
 
 namespace {
-
-bool Attendi(const std::function<bool()>& condizione, int ms = 10000) {
-  for (int t = 0; t < ms; t += 20) {
-    if (condizione()) return true;
-    QTest::qWait(20);
-  }
-  return condizione();
-}
 
 // A program folder holding the help the build compiled.
 struct Cartella {
@@ -185,7 +178,7 @@ TEST(GuidaCompilata, SommarioIndiceTrova) {
   EXPECT_TRUE(f->Sommario()->hasFocus());
   // The contents tree: the start page with its chapters under it.
   QAbstractItemModel* sommario = f->Sommario()->model();
-  ASSERT_TRUE(Attendi([&] { return sommario->rowCount() > 0; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sommario->rowCount() > 0; }, 10000));
   const QModelIndex radice = sommario->index(0, 0);
   EXPECT_EQ(radice.data().toString(), "Guida di Quorvel");
   QStringList capitoli;
@@ -212,7 +205,7 @@ TEST(GuidaCompilata, SommarioIndiceTrova) {
   motore.HtmlHelp(nullptr, c.Chm(), ComandoGuida::DisplayIndex, {});
   EXPECT_EQ(f->Pannelli()->currentIndex(), 1);
   EXPECT_TRUE(f->ParolaIndice()->hasFocus());
-  ASSERT_TRUE(Attendi([&] { return f->Indice()->model()->rowCount() > 50; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->Indice()->model()->rowCount() > 50; }, 10000));
   QTest::keyClicks(f->ParolaIndice(), "Summary");
   EXPECT_EQ(f->Indice()->currentIndex().data().toString(), "Summary Sheet");
   QTest::keyClick(f->ParolaIndice(), Qt::Key_Return);
@@ -228,7 +221,7 @@ TEST(GuidaCompilata, SommarioIndiceTrova) {
   QObject::connect(f, &FrmGuida::RicercaFinita, [&](int n) { trovate = n; });
   QTest::keyClicks(f->TestoTrova(), "socat");
   QTest::keyClick(f->TestoTrova(), Qt::Key_Return);
-  ASSERT_TRUE(Attendi([&] { return trovate >= 0; }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return trovate >= 0; }, 30000));
   ASSERT_GE(trovate, 1);
   QStringList pagine;
   for (int i = 0; i < f->Risultati()->count(); ++i)
@@ -244,9 +237,54 @@ TEST(GuidaCompilata, SommarioIndiceTrova) {
   trovate = -1;
   f->TestoTrova()->setText("zzqqxx");
   QTest::keyClick(f->TestoTrova(), Qt::Key_Return);
-  ASSERT_TRUE(Attendi([&] { return trovate >= 0; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return trovate >= 0; }, 10000));
   EXPECT_EQ(trovate, 0);
   EXPECT_TRUE(f->StatoTrova()->text().startsWith("Nessuna pagina"));
+}
+
+TEST(GuidaCompilata, LaPrimaRicercaAspettaLIndiceFinito) {
+  // Typed as soon as the viewer opens, while the index is being built.
+  Cartella c;
+  MotoreGuidaQt motore;
+  RicercaGuida r;
+  r.testo = "socat";
+  auto* f = qobject_cast<FrmGuida*>(
+      motore.HtmlHelp(nullptr, c.Chm(), ComandoGuida::DisplaySearch, r).finestra.data());
+  ASSERT_TRUE(f);
+  int trovate = -1;
+  QObject::connect(f, &FrmGuida::RicercaFinita, [&](int n) { trovate = n; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return trovate >= 0; }, 30000));
+  EXPECT_GE(trovate, 1);
+  EXPECT_FALSE(f->Indicizzazione());
+}
+
+TEST(GuidaCompilata, TrovaParoleConTrattiniApostrofiEPunti) {
+  Cartella c;
+  MotoreGuidaQt motore;
+  auto* f = qobject_cast<FrmGuida*>(
+      motore.HtmlHelp(nullptr, c.Chm(), ComandoGuida::DisplaySearch, RicercaGuida{})
+          .finestra.data());
+  ASSERT_TRUE(f);
+  int trovate = -1;
+  QObject::connect(f, &FrmGuida::RicercaFinita, [&](int n) { trovate = n; });
+  // Words as the pages and the menus write them, and a prefix.
+  const struct {
+    const char* testo;
+    const char* pagina;
+  } casi[] = {
+      {"pile-up", "simulatore.html"},        {"dell'ora UTC", "imp-orario.html"},
+      {"Setting.....", "impostazioni.html"}, {"\"Invia Spot\"", "spot.html"},
+      {"simula*", "simulatore.html"},
+  };
+  for (const auto& k : casi) {
+    trovate = -1;
+    f->MostraTrova(QString::fromUtf8(k.testo), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return trovate >= 0; }, 30000)) << k.testo;
+    QStringList pagine;
+    for (int i = 0; i < f->Risultati()->count(); ++i)
+      pagine << f->Risultati()->item(i)->data(Qt::UserRole).toUrl().fileName();
+    EXPECT_TRUE(pagine.contains(k.pagina)) << k.testo << ": " << pagine.join(' ').toStdString();
+  }
 }
 
 TEST(GuidaCompilata, ParoleChiaveECollegamenti) {
@@ -294,7 +332,7 @@ TEST(GuidaCompilata, TastieraDelVisore) {
   ASSERT_TRUE(f);
   QApplication::setActiveWindow(f);
   f->activateWindow();
-  ASSERT_TRUE(Attendi([&] { return QApplication::activeWindow() == f; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 10000));
   QTest::keyClick(f, Qt::Key_I, Qt::AltModifier);
   EXPECT_EQ(f->Pannelli()->currentIndex(), 1);
   EXPECT_TRUE(f->ParolaIndice()->hasFocus());
@@ -317,8 +355,36 @@ TEST(GuidaCompilata, TastieraDelVisore) {
   EXPECT_EQ(f->PaginaCorrente().fileName(), "index.html");
   // Esc closes the viewer.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  EXPECT_TRUE(Attendi([&] { return f.isNull(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.isNull(); }, 10000));
   EXPECT_TRUE(motore.Finestre().isEmpty());
+}
+
+TEST(GuidaCompilata, OgniPannelloHaLettereSottolineateDiverse) {
+  Cartella c;
+  MotoreGuidaQt motore;
+  auto* f = qobject_cast<FrmGuida*>(
+      motore.HtmlHelp(nullptr, c.Chm(), ComandoGuida::DisplayToc, {}).finestra.data());
+  ASSERT_TRUE(f);
+  QTabWidget* pannelli = f->Pannelli();
+  for (int p = 0; p < pannelli->count(); ++p) {
+    // What Alt reaches with this pane shown: the pane tabs and the pane's own
+    // labels and buttons.
+    QStringList testi;
+    for (int t = 0; t < pannelli->count(); ++t) testi << pannelli->tabText(t);
+    for (const QLabel* l : pannelli->widget(p)->findChildren<QLabel*>())
+      if (l->buddy()) testi << l->text();
+    for (const QAbstractButton* b : pannelli->widget(p)->findChildren<QAbstractButton*>())
+      testi << b->text();
+    QMap<QString, QString> tasti;
+    for (const QString& t : testi) {
+      const QString tasto = QKeySequence::mnemonic(t).toString();
+      if (tasto.isEmpty()) continue;
+      EXPECT_FALSE(tasti.contains(tasto))
+          << tasto.toStdString() << ": " << tasti.value(tasto).toStdString() << " / "
+          << t.toStdString();
+      tasti.insert(tasto, t);
+    }
+  }
 }
 
 TEST(GuidaCompilata, ChiudiTuttoChiudeOgniFinestraDellaGuida) {
@@ -342,7 +408,7 @@ TEST(GuidaCompilata, ChiudiTuttoChiudeOgniFinestraDellaGuida) {
   EXPECT_EQ(static_cast<PopupTesto*>(popup.data())->Testo()->text(), p.testo);
 
   motore.HtmlHelp(nullptr, QString(), ComandoGuida::CloseAll, {});
-  EXPECT_TRUE(Attendi([&] { return !prima && !seconda && !popup; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !prima && !seconda && !popup; }, 10000));
   EXPECT_TRUE(motore.Finestre().isEmpty());
   // The next request opens a viewer again.
   EXPECT_TRUE(motore.HtmlHelp(nullptr, c.Chm(), ComandoGuida::HelpContext, quint32(1140)).finestra);
@@ -362,7 +428,7 @@ TEST(GuidaCompilata, PopupDaUnFileDellaGuida) {
             "Esc: ferma il messaggio CW al carattere successivo.");
   // Any key closes it.
   QTest::keyClick(w, Qt::Key_A);
-  EXPECT_TRUE(Attendi([&] { return w.isNull(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 10000));
   // A topic the file has not: no popup.
   p.idStringa = 9;
   EXPECT_FALSE(motore.HtmlHelp(nullptr, c.Chm(), ComandoGuida::DisplayTextPopup, p).finestra);

@@ -68,9 +68,11 @@ TEST(HHSubclass, GliEventiDiAiutoVannoAiGestoriDellaFinestra) {
 TEST(HHSubclass, LaFinestraChiusaEsceDallaCollezione) {
   auto* f = new QWidget;
   modHHSubclass::HHSubclassForm(f);
-  // Without handlers every event is the window's own.
+  // Without handlers every event is the window's own: F1 reaches the window,
+  // which lets it go on (a swallowed event would stay accepted).
   QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
   QApplication::sendEvent(f, &f1);
+  EXPECT_FALSE(f1.isAccepted());
   const QWidget* prima = f;
   delete f;
   EXPECT_FALSE(modHHSubclass::Agganciata(prima));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,6 +132,19 @@ TEST(TerminaleCluster, UnErroreDiLineaMostraIlSuoBox) {
   EXPECT_EQ(p.messaggi.mostrati[1].testo,
             QString::fromUtf8("Errore o evento sconosciuto\rLa porta COM1 non risponde più"));
   EXPECT_TRUE(p.Porta().Aperta());
+
+  // The adapter pulled out closes the port: the terminal is off as the menu
+  // would leave it, and one "Finestra Terminale" opens it again.
+  p.Porta().RiceviErrore(PortaSeriale::Sconosciuto, "La porta COM1 non risponde più", true);
+  ASSERT_FALSE(p.Porta().Aperta());
+  EXPECT_EQ(p.messaggi.mostrati.size(), 3u);
+  QAction* terminale = p.principale->Azione("MnuPreferenze6");
+  EXPECT_FALSE(terminale->isChecked());
+  for (int i = 0; i < 9; ++i) EXPECT_FALSE(p.Log().CmdCommand(i)->isEnabled()) << i;
+  terminale->trigger();
+  EXPECT_TRUE(p.Porta().Aperta());
+  EXPECT_TRUE(terminale->isChecked());
+  for (int i = 0; i < 9; ++i) EXPECT_TRUE(p.Log().CmdCommand(i)->isEnabled()) << i;
 }
 
 TEST(TerminaleCluster, ITastiDellaCasellaVannoAlNodo) {

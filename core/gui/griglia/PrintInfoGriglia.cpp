@@ -1,5 +1,6 @@
 #include "core/gui/griglia/PrintInfoGriglia.h"
 
+#include <QAbstractItemView>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -149,14 +150,20 @@ void PrintInfoGriglia::Stampa(QPrinter& printer) const {
     colonne.push_back({campo, l, a});
     totale += l;
   }
-  // Columns wider than the paper are narrowed together to fit it.
+  // Columns wider than the paper are narrowed together to fit it, and their
+  // text with them.
   const double scala = totale > pagina.width() ? pagina.width() / totale : 1.0;
   for (Colonna& c : colonne) c.larghezza *= scala;
 
-  QFont cella(QStringLiteral("Arial"));
-  cella.setPointSizeF(9);
-  QFont titoli = cella;
-  titoli.setBold(true);
+  // The widths are the screen's, so the screen's fonts fit them: what the
+  // grid shows whole prints whole.
+  const auto inScala = [scala](QFont f) {
+    f.setPointSizeF((f.pointSizeF() > 0 ? f.pointSizeF() : 9.0) * scala);
+    return f;
+  };
+  const QWidget* vista = m_griglia->VistaCorrente();
+  const QFont cella = inScala(vista ? vista->font() : m_griglia->font());
+  const QFont& titoli = cella;
   QFont testata = PageHeaderFont;
   QFont piede(QStringLiteral("Arial"));
   piede.setPointSizeF(9);
@@ -164,7 +171,7 @@ void PrintInfoGriglia::Stampa(QPrinter& printer) const {
   const double hTestata =
       PageHeader.isEmpty() ? 0 : QFontMetricsF(testata, &printer).height() * 1.6;
   const double hPiede = PageFooter.isEmpty() ? 0 : QFontMetricsF(piede, &printer).height() * 1.6;
-  const double margine = dpi / 30.0;  // a little air inside each cell
+  const double margine = dpi / 48.0 * scala;  // a little air inside each cell, as on screen
 
   const int righe = modello->rowCount();
   int numero = 1;

@@ -217,6 +217,9 @@ class FrmContest : public QWidget,
   void RiservaNumeri(int quanti);
   // Keys typed into the call box while "Qso Dupe" shows: kept for when it clears.
   bool TastoDuranteDupe(const QKeyEvent* k);
+  // The notice shows, timed or for as long as the CW reply is keyed: the call
+  // box is read-only then and only then.
+  bool NotiziaDupe() const;
 
   ContestoApp& m_app;
   Contest& m_principale;

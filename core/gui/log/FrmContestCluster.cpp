@@ -2,6 +2,7 @@
 // box, the port's line errors, the nine command buttons and the keys typed in
 // the box.
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,13 +18,8 @@
 #include "devices/TerminaleCluster.h"
 #include "devices/gui/FrmSpot.h"
 #include "devices/gui/FrmTalk.h"
+#include "help/ArgomentiGuida.h"
 #include "help/GuidaHtml.h"
-
-namespace {
-
-constexpr int kArgomentoAiutoCluster = 1220;
-
-}  // namespace
 
 void FrmContest::CollegaCluster() {
   PortaSeriale& porta = m_principale.MSCCluster();
@@ -53,6 +49,13 @@ void FrmContest::ErroreCluster(int evento, const QString& descrizione) {
   // The driver's own words say which port and why.
   if (!descrizione.isEmpty()) testo += '\r' + descrizione;
   m_app.messaggi.Mostra(TipoBox::Avviso, kTitoloErroreCluster, testo, BottoniBox::OkAnnulla);
+  // A device that went away has closed the port: the terminal is off, as
+  // "Finestra Terminale" leaves it, so that the same item opens it again.
+  if (!m_principale.MSCCluster().Aperta()) {
+    m_app.g.configurazione.ParametriGenerali[11] = "0";
+    m_principale.Azione("MnuPreferenze6")->setChecked(false);
+    AbilitaCluster(false);
+  }
 }
 
 void FrmContest::ComandoCluster(int indice) {
@@ -66,7 +69,7 @@ void FrmContest::ComandoCluster(int indice) {
       MostraTalk();
       return;
     case 7:
-      Q_EMIT Aiuto(kArgomentoAiutoCluster);
+      Q_EMIT Aiuto(ArgomentiGuida::Cluster);
       return;
     case 8:
       m_txtCluster->Svuota();

@@ -23,7 +23,7 @@ bool Invio(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() =
 bool FrmContest::eventFilter(QObject* o, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
   auto* k = static_cast<QKeyEvent*>(e);
-  if (o == m_txtCall && m_timerDupe->isActive() && TastoDuranteDupe(k)) return true;
+  if (o == m_txtCall && NotiziaDupe() && TastoDuranteDupe(k)) return true;
   if (o == m_txtCall) {
     // A space acts as Enter and is never typed into the call box.
     if (Invio(k) || k->key() == Qt::Key_Space) {
@@ -33,7 +33,7 @@ bool FrmContest::eventFilter(QObject* o, QEvent* e) {
   } else if (o == m_txtChange || o == m_txtLocator) {
     if (Invio(k)) {
       // While "Qso Dupe" shows there is no call to save or key.
-      if (!m_app.g.trasmissione.InTrasmissione && !m_timerDupe->isActive()) {
+      if (!m_app.g.trasmissione.InTrasmissione && !NotiziaDupe()) {
         if (o == m_txtChange)
           InvioCambio();
         else
@@ -58,7 +58,7 @@ void FrmContest::InvioNominativo() {
   const QString call = m_txtCall->text();
   const bool direct = g.log.ModoImmissione == "Direct";
   const bool pounce = g.log.ModoImmissione == "Pounce";
-  if (m_timerDupe->isActive()) return;
+  if (NotiziaDupe()) return;
   if (call.isEmpty() || call == TestoNotiziaDupe) {
     if (!call.isEmpty()) return;
     if (m_trasmissione) {
@@ -76,22 +76,14 @@ void FrmContest::InvioNominativo() {
   const bool dupe = VerificaDupe(g, call, righe);
   if (dupe && g.configurazione.ParametriGenerali[12] != "1") {
     m_griglia->MostraRiga(g.log.RigaDupe, 1);
-    if (m_trasmissione && CwAttivo(g) && direct) {
+    // The keyers show the notice and end it; what the operator types
+    // meanwhile is the next call (FineQsoDupe).
+    if (m_trasmissione && CwAttivo(g) && direct)
       m_trasmissione->GestisciInvioCw(true, call);
-      m_txtCall->clear();
-      m_txtCall->setFocus();
-    } else if (m_trasmissione && SsbAttivo(g) && direct) {
+    else if (m_trasmissione && SsbAttivo(g) && direct)
       m_trasmissione->GestisciInvioSsb(true, call);
-    } else {
-      // The notice keeps its own letters: no upper-casing while it shows.
-      m_maiuscoleCall = m_txtCall->validator();
-      m_txtCall->setValidator(nullptr);
-      m_txtCall->setText(TestoNotiziaDupe);
-      m_txtCall->setReadOnly(true);
-      m_tastiDupe.clear();
-      m_invioDopoDupe = false;
-      m_timerDupe->start();
-    }
+    else
+      MostraQsoDupe(true);
     return;
   }
   m_ricerca.CercaPrefisso(call, g.paese);
@@ -131,6 +123,8 @@ void FrmContest::InvioNominativo() {
     if (pg[10] == "1" && pg[9] == "1") m_trasmissione->RispondiCambioSimulato();
   }
 }
+
+bool FrmContest::NotiziaDupe() const { return m_txtCall->isReadOnly(); }
 
 bool FrmContest::TastoDuranteDupe(const QKeyEvent* k) {
   if (Invio(k) || k->key() == Qt::Key_Space) {
@@ -193,7 +187,7 @@ void FrmContest::InvioPounce() {
 void FrmContest::Registra() {
   // While "Qso Dupe" shows, the call box holds the notice, not a call: no
   // road saves it.
-  if (m_timerDupe->isActive()) return;
+  if (NotiziaDupe()) return;
   ContestoQso c{m_app.g, *m_navigatore->Recordset(), *this, *this, m_ricerca, m_app.orologio};
   QString errore;
   const EsitoRegistrazione esito = RegistraQso(c, &errore);

@@ -156,7 +156,9 @@ void FrmContest::MostraQsoDupe(bool temporizzato) {
   // The notice keeps its own letters: no upper-casing while it shows.
   if (m_txtCall->validator()) m_maiuscoleCall = m_txtCall->validator();
   m_txtCall->setValidator(nullptr);
-  m_txtCall->setText("Qso Dupe");
+  m_txtCall->setText(TestoNotiziaDupe);
   m_txtCall->setReadOnly(true);
+  m_tastiDupe.clear();
+  m_invioDopoDupe = false;
   if (temporizzato) m_timerDupe->start();
 }

@@ -145,13 +145,13 @@ const char* const kPreferenze[9] = {
     "Abilita SS&B",        "&Simulazione",         "&Allenamento Cw",
     "&Finestra Terminale", "Accetta Qso D&upe",    "Se&tting....."};
 
-const char* const kVociEsportaTesto[7] = {"Qso Dupe",
-                                          "Per Banda",
-                                          "Per Modo",
-                                          "In ordine collegamento",
-                                          "In ordine alfabetico generale",
-                                          "In ordine alfabetico per banda",
-                                          "In ordine alfabetico per modo"};
+const char* const kVociEsportaTesto[7] = {"Qso &Dupe",
+                                          "Per &Banda",
+                                          "Per &Modo",
+                                          "In ordine &collegamento",
+                                          "In ordine &alfabetico generale",
+                                          "In ordine alfabetico per ba&nda",
+                                          "In ordine alfabetico per m&odo"};
 
 }  // namespace
 
@@ -236,7 +236,8 @@ void Contest::CreaMenu() {
   Voce(progetto, "MnuImpostaStampante", "&Imposta stampante");
   Voce(progetto, "MnuAnteprima", "An&teprima");
   QMenu* stampa = Sottomenu(progetto, "MnuStampa", "&Stampa");
-  const char* const vociStampa[5] = {"Qso Dupe", "Per Banda", "Per Modo", "Naturale", "Alfabetico"};
+  const char* const vociStampa[5] = {"Qso &Dupe", "Per &Banda", "Per &Modo", "&Naturale",
+                                     "&Alfabetico"};
   for (int i = 0; i < 5; ++i) Voce(stampa, QStringLiteral("MnuStampa%1").arg(i), vociStampa[i]);
   Voce(progetto, "MnuSummary", "Su&mmary Sheet");
   progetto->addSeparator();

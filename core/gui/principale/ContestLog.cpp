@@ -135,7 +135,9 @@ void Contest::Chiudi() {
     // The logging window's unload closes the help and releases the shared help object.
     GuidaHtml::Chiudi();
     m_area->removeSubWindow(m_finestraLog);
-    m_finestraLog->deleteLater();
+    // A message may be on the air, keyed from inside one of the window's
+    // handlers (the Enter of a CQ): the window goes once that has returned.
+    EliminaDopoICicli(m_finestraLog);
     m_finestraLog = nullptr;
     m_log = nullptr;
   }

@@ -14,7 +14,6 @@
 #include "core/gui/principale/Contest.h"
 #include "help/GuidaHtml.h"
 #include "logfiles/ImpostazioniPagina.h"
-#include "logfiles/LettoreLog.h"
 #include "logfiles/ListaTesto.h"
 #include "logfiles/SelezioneLog.h"
 #include "logfiles/StampaRegistro.h"
@@ -84,22 +83,15 @@ void Contest::Anteprima() {
 void Contest::Stampa(int voce) {
   const SelettoreStampa selettore = SelettoreDiStampa(voce);
   if (!m_log || !selettore) return;
-  QString errore;
-  auto lavoro = ApriDbLavoro(m_app.percorsi, m_app.g.stazione.MioNominativo, &errore);
-  std::unique_ptr<LettoreLog> righe =
-      lavoro ? LettoreLog::Apri(*lavoro, m_app.g.contest.TabellaCorrente, FiltroLog::Tutti, {},
-                                OrdineLog::Id, &errore)
-             : nullptr;
-  const bool vuoto = righe && !righe->Avanza();
-  if (righe && !righe->Errore().isEmpty()) errore = righe->Errore();
-  if (!righe || !errore.isEmpty()) {
-    m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", "Impossibile leggere il log:\r" + errore);
+  const db::Recordset* rs = m_log->ControlloDati()->Recordset();
+  if (!rs || rs->RecordCount() == 0) {
+    RifiutaLogVuoto();
     return;
   }
-  righe.reset();
-  if (vuoto) {
-    lavoro.reset();
-    RifiutaLogVuoto();
+  QString errore;
+  auto lavoro = ApriDbLavoro(m_app.percorsi, m_app.g.stazione.MioNominativo, &errore);
+  if (!lavoro) {
+    m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", "Impossibile leggere il log:\r" + errore);
     return;
   }
   QPrinter proprio(QPrinter::HighResolution);
