@@ -71,3 +71,21 @@ TEST(Aspetto, UnNominativoDiVentiCaratteriSiVedeTutto) {
       << call->width() << " px for " << fm.horizontalAdvance(call->text());
   EXPECT_GE(call->width(), LarghezzaPerCaratteri(call, 20));
 }
+
+// A reserved number's "No Assigned QRZ" and a deleted row's "Deleted QSO"
+// read whole in the grid's call column, in every log layout.
+TEST(Aspetto, IlSegnapostoDelNominativoSiVedeTutto) {
+  for (const auto& [tabella, codice] : {std::pair{"TEST2005_Cqww_HF", "Cqww"},
+                                        {"TEST2005_Wpx_HF", "Wpx"},
+                                        {"TEST2005_Lazio_50", "Lazio"},
+                                        {"TEST2005_Uba_HF", "Uba"}}) {
+    Postazione p(tabella, codice);
+    ASSERT_TRUE(p.principale->ApriLog()) << tabella;
+    auto* vista = p.Log().Griglia()->findChild<QTableView*>();
+    ASSERT_NE(vista, nullptr);
+    const QFontMetrics fm(vista->font());
+    const int larghezza = vista->columnWidth(CampoQso::Call);
+    for (const char* testo : {"No Assigned QRZ", "Deleted QSO"})
+      EXPECT_GE(larghezza, fm.horizontalAdvance(testo) + 8) << tabella << " " << testo;
+  }
+}

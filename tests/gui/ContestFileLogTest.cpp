@@ -9,23 +9,14 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
-#include "core/gui/comuni/DialogoFile.h"
 #include "core/gui/griglia/GrigliaDati.h"
+#include "gui/DialogoFileFinto.h"
 #include "gui/PostazioneProva.h"
 #include "logfiles/gui/FrmAdif.h"
 #include "logfiles/gui/FrmCabrillo.h"
 #include "tests/core/AiutiDb.h"
 
 namespace {
-
-struct DialogoFinto : IDialogoFile {
-  QString ApriFile(const RichiestaFile& r) override {
-    richieste.push_back(r);
-    return risposta;
-  }
-  std::vector<RichiestaFile> richieste;
-  QString risposta;
-};
 
 // An open log with the dialog faked; `qso` QSOs logged through the entry line.
 struct PostazioneFile : Postazione {

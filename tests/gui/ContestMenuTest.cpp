@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 
 #include "core/gui/principale/Contest.h"
 #include "core/impostazioni/Stazione.h"
@@ -50,6 +53,30 @@ TEST(ContestMenu, LogApertoEChiuso) {
   f.contest.StatoSenzaLog();
   for (const char* n : kSpenteAllInizio) EXPECT_FALSE(f.Attiva(n)) << n;
   for (const char* n : kAccese) EXPECT_TRUE(f.Attiva(n)) << n;
+}
+
+// Alt and a letter opens one menu: a letter shared by two would open one or
+// the other depending on which was opened last. Inside a menu the same holds
+// for the items that have a letter.
+TEST(ContestMenu, OgniMenuHaLaSuaLettera) {
+  Finestra f;
+  QSet<QKeySequence> barra;
+  for (QAction* a : f.contest.menuBar()->actions()) {
+    const QKeySequence lettera = QKeySequence::mnemonic(a->text());
+    EXPECT_FALSE(lettera.isEmpty()) << a->text().toStdString();
+    EXPECT_FALSE(barra.contains(lettera)) << a->text().toStdString();
+    barra.insert(lettera);
+  }
+  for (QMenu* menu : f.contest.findChildren<QMenu*>()) {
+    QSet<QKeySequence> voci;
+    for (QAction* a : menu->actions()) {
+      const QKeySequence lettera = QKeySequence::mnemonic(a->text());
+      if (lettera.isEmpty()) continue;
+      EXPECT_FALSE(voci.contains(lettera))
+          << menu->title().toStdString() << " > " << a->text().toStdString();
+      voci.insert(lettera);
+    }
+  }
 }
 
 TEST(ContestMenu, RegolamentoPortaAlFileDelMese) {

@@ -87,7 +87,7 @@ TEST(ContestSceltaTabella, OgniVoceMostraLaSceltaNelSuoModo) {
   ASSERT_TRUE(f);
   EXPECT_EQ(f->Modo(), ModoScelta::Unione);
   EXPECT_EQ(w.g.contest.TipoContest, "50");
-  EXPECT_EQ(f->CmdAccoda()->text(), "Unisci");
+  EXPECT_EQ(f->CmdAccoda()->text().remove(u'&'), "Unisci");
 }
 
 TEST(ContestSceltaTabella, ChiusaDopoEliminaLaProssimaApreUnLog) {

@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include "core/progetto/SceltaTabella.h"
+#include "gui/DialogoFileFinto.h"
 #include "gui/PostazioneProva.h"
 #include "logfiles/Dbf.h"
 
@@ -110,6 +111,35 @@ TEST(ContestTabelle, ConvertiDatabaseConIlMessaggio32) {
   p.principale->ConvertiDatabase(QDir(p.cartella.Percorso()).filePath("rotto.mdb"));
   ASSERT_EQ(p.messaggi.mostrati.size(), 1u);
   EXPECT_EQ(p.messaggi.mostrati[0].tipo, TipoBox::Errore);
+}
+
+// "Converti Database" asks for the old file through the program's own
+// open-file dialog; Cancel converts nothing.
+TEST(ContestTabelle, ConvertiDatabaseDalMenuChiedeIlFile) {
+  Tabelle p;
+  p.principale->Chiudi();
+  DialogoFinto dialogo;
+  p.principale->ImpostaDialogoFile(&dialogo);
+  QString e;
+  const QString file = QDir(p.cartella.Percorso()).filePath("vecchio.mdb");
+  auto vecchio = db::Database::Crea(file, &e);
+  db::DefTabella def = DefinizioneTabellaQso("TEST2000_HF");
+  def.nome = "TEST2000";
+  ASSERT_TRUE(vecchio->CreaTabella(def, &e));
+  vecchio.reset();
+  p.messaggi.mostrati.clear();
+  p.principale->Azione("MnuConverti")->trigger();
+  ASSERT_EQ(dialogo.richieste.size(), 1u);
+  EXPECT_EQ(dialogo.richieste[0].titolo, "Conversione Database");
+  EXPECT_EQ(dialogo.richieste[0].cartella, p.percorsi.CartellaProgramma());
+  EXPECT_EQ(FiltriDialogo(dialogo.richieste[0].filtro), QStringList{"Database Access (*.mdb)"});
+  EXPECT_TRUE(p.messaggi.mostrati.empty());  // cancelled
+  dialogo.risposta = file;
+  p.principale->Azione("MnuConverti")->trigger();
+  ASSERT_EQ(p.messaggi.mostrati.size(), 1u);
+  EXPECT_TRUE(p.messaggi.mostrati[0].testo.startsWith("Sono state importate 1 tabelle"));
+  auto stazione = db::Database::Apri(PercorsoDatabaseStazione(p.percorsi, "IK0XYZ"), &e);
+  EXPECT_TRUE(stazione->EsisteTabella("TEST2000_HF"));
 }
 
 TEST(ContestTabelle, UnisciPortaLeRigheNelLogEnellaGriglia) {

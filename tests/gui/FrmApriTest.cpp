@@ -239,7 +239,7 @@ TEST(FrmApri, TitoliEtichetteELuoghiPerModo) {
     EXPECT_EQ(f.LblFile()->text(), c.etichetta) << S(titolo);
     EXPECT_EQ(f.FileDatabase()->isVisible(), c.elencoFile) << S(titolo);
     EXPECT_EQ(f.DriveList()->currentIndex(), c.drive) << S(titolo);
-    EXPECT_EQ(f.CmdAccoda()->text(), c.accoda) << S(titolo);
+    EXPECT_EQ(f.CmdAccoda()->text().remove(u'&'), c.accoda) << S(titolo);
     const QString attesa = c.drive == 0   ? QString("/")
                            : c.drive == 2 ? QDir::cleanPath(s.Percorso("A"))
                                           : QDir::cleanPath(s.Percorso("Database"));
@@ -438,6 +438,27 @@ TEST(FrmApri, DriveASenzaDisco) {
   EXPECT_EQ(s.messaggi.mostrati.size(), 1u);
   EXPECT_FALSE(h.isVisible());
   EXPECT_TRUE(s.NessunFlag());
+}
+
+// The keys land in the list the choice is made in, and Alt and the
+// underlined letter reach the others.
+TEST(FrmApri, FuocoAllAperturaELettereDelleEtichette) {
+  Scelta s;
+  FrmApri& f = s.Mostra({}, "HF");
+  QApplication::setActiveWindow(&f);
+  EXPECT_EQ(QApplication::focusWidget(), f.FileDatabase());
+  const struct {
+    Qt::Key lettera;
+    QWidget* fuoco;
+  } casi[] = {
+      {Qt::Key_T, f.LstTabella()}, {Qt::Key_U, f.DriveList()}, {Qt::Key_D, f.FileDatabase()}};
+  for (const auto& c : casi) {
+    QTest::keyClick(QApplication::focusWidget(), c.lettera, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), c.fuoco) << c.lettera;
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+  // A button pressed by its letter clicks once its press has been shown.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 2000));
 }
 
 TEST(FrmApri, FileETabelleDaTastiera) {

@@ -226,3 +226,25 @@ TEST(FrmContest, UnaProvinciaRacSbagliataRestaSelezionata) {
   EXPECT_EQ(p.Righe().Valore("Mult").toString(), "ON");
   EXPECT_EQ(p.Righe().Valore("Points").toString(), "10");
 }
+
+// Locking the entry line hands the keys to the grid, not to the cluster
+// terminal that comes next in the window.
+TEST(FrmContest, LaRigaBloccataPassaIlFuocoAllaGriglia) {
+  for (const char* pulsante : {"After", "Group"}) {
+    Postazione p("TEST2005_Cqww_HF", "Cqww");
+    ASSERT_TRUE(p.principale->ApriLog());
+    FrmContest& f = p.Log();
+    p.Qso("DL1ABC", "14");
+    p.g.configurazione.Opzioni[1] = false;  // "After" reserves one number, no question
+    QApplication::setActiveWindow(p.principale.get());
+    f.TxtCall()->setFocus();
+    ASSERT_TRUE(f.TxtCall()->hasFocus());
+    f.ClickBarra(pulsante);
+    QWidget* fuoco = QApplication::focusWidget();
+    EXPECT_TRUE(fuoco && f.Griglia()->isAncestorOf(fuoco))
+        << pulsante << ": " << (fuoco ? fuoco->metaObject()->className() : "nessuno");
+    f.ClickBarra("Direct");
+    if (std::string(pulsante) == "Group") f.ClickBarra("Normal");
+    EXPECT_TRUE(f.TxtCall()->hasFocus()) << pulsante;
+  }
+}

@@ -143,3 +143,25 @@ TEST(FrmNuovoContest, IlTabEsceDallaGrigliaELeFrecceSceglonoSenzaUscire) {
   EXPECT_TRUE(creato);
   EXPECT_EQ(b.g.contest.NomeContest, g->item(1, 0)->text());
 }
+
+// Alt and the underlined letter reach each list, the name box and the buttons.
+TEST(FrmNuovoContest, LettereDelleEtichetteEDeiBottoni) {
+  Banco b;
+  FrmNuovoContest f(b.app);
+  f.show();
+  QApplication::setActiveWindow(&f);
+  ASSERT_EQ(QApplication::focusWidget(), f.TxtNomeContest());
+  const struct {
+    Qt::Key lettera;
+    QWidget* fuoco;
+  } casi[] = {
+      {Qt::Key_D, f.Griglia()}, {Qt::Key_P, f.LstTabelle()}, {Qt::Key_N, f.TxtNomeContest()}};
+  for (const auto& c : casi) {
+    QTest::keyClick(QApplication::focusWidget(), c.lettera, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), c.fuoco) << c.lettera;
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+  // A button pressed by its letter clicks once its press has been shown.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 2000));
+  EXPECT_EQ(f.result(), QDialog::Rejected);
+}

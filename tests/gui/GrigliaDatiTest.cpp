@@ -437,3 +437,52 @@ TEST(GrigliaDati, IlSelettoreDelRecordHaPostoPerLaFreccia) {
   EXPECT_GE(tabella->verticalHeader()->width(),
             tabella->verticalHeader()->fontMetrics().horizontalAdvance("Date"));
 }
+
+// The whole current row is drawn selected: the cell the next key edits needs
+// a mark of its own, or the arrows move an invisible cursor.
+TEST(GrigliaDati, LaCellaCorrenteSiVedeNellaRigaSelezionata) {
+  BancoGriglia b;
+  b.griglia.SetAllowUpdate(true);
+  QApplication::setActiveWindow(&b.griglia);
+  QAbstractItemView* v = b.griglia.VistaCorrente();
+  v->setFocus();
+  ASSERT_TRUE(v->hasFocus());
+  v->setCurrentIndex(b.griglia.IndiceVista(1, Call));
+  const QImage immagine = v->viewport()->grab().toImage();
+  const QColor cornice = v->palette().color(QPalette::HighlightedText);
+  auto bordoSinistro = [&](int campo) {
+    const QRect r = v->visualRect(b.griglia.IndiceVista(1, campo));
+    return immagine.pixelColor(r.left() + 1, r.center().y());
+  };
+  EXPECT_EQ(bordoSinistro(Call), cornice);
+  EXPECT_NE(bordoSinistro(RSTs), cornice);  // same row, not current
+  EXPECT_NE(bordoSinistro(Mode), cornice);
+}
+
+// In the inverted view each record is a column: it takes the layout's widest
+// visible field, so a reserved number's call and a country read whole.
+TEST(GrigliaDati, NellaVistaInvertitaIlRecordHaLaLarghezzaDelCampoPiuLargo) {
+  BancoGriglia b;
+  b.cartella.Scrivi("GridLayout/layout.grx",
+                    "[Cqww]\n"
+                    "Call; Titolo=Nominativo; Larghezza=1800\n"
+                    "State; Titolo=Paese; Larghezza=2800\n"
+                    "Mult; Larghezza=5000; Visibile=No\n");
+  b.griglia.SetLayoutFileName(b.cartella.Percorso() + "/GridLayout/layout.grx");
+  b.griglia.SetLayoutName("Cqww");
+  QString e;
+  ASSERT_TRUE(b.griglia.LoadLayout(&e)) << e.toStdString();
+  auto* tabella = static_cast<QTableView*>(b.griglia.VistaCorrente());
+  const int attesa = 2800 * b.griglia.logicalDpiX() / 1440;
+  b.griglia.SetDataView(4);
+  // Nor does a record keep the place or the hiding of the field it replaced.
+  for (int r = 0; r < tabella->model()->columnCount(); ++r) {
+    EXPECT_NEAR(tabella->columnWidth(r), attesa, 1) << r;
+    EXPECT_EQ(tabella->horizontalHeader()->visualIndex(r), r);
+    EXPECT_FALSE(tabella->isColumnHidden(r)) << r;
+  }
+  // Back in the normal view the fields have their own widths again.
+  b.griglia.SetDataView(0);
+  EXPECT_NEAR(tabella->columnWidth(Call), 1800 * b.griglia.logicalDpiX() / 1440, 1);
+  EXPECT_EQ(tabella->columnWidth(RSTs), 100);
+}

@@ -6,6 +6,7 @@
 #include "core/base/Globali.h"
 #include "core/base/Interfacce.h"
 #include "core/base/Percorsi.h"
+#include "core/messaggi/Messaggi.h"
 
 struct ContestoApp {
   Globali& g;
@@ -14,3 +15,9 @@ struct ContestoApp {
   ISuono& suono;
   const IOrologio& orologio;
 };
+
+// A numbered message from a window that has no grid cell open for editing.
+inline void MostraMessaggio(ContestoApp& app, int codice, int numero = 0) {
+  ContestoMessaggi c{app.g, app.percorsi, app.messaggi, app.suono};
+  MostraMessaggio(c, codice, numero);
+}

@@ -233,6 +233,25 @@ void GrigliaDati::ApplicaColonne() {
   QHeaderView* h = IntestazioneCampi();
   const auto& colonne = m_modello->Colonne();
   const bool orizzontale = m_vista == Normale || m_vista == Gruppi;
+  // In the inverted view a record's column shows each of its fields: it is as
+  // wide as the layout's widest visible field, so that none is cut short.
+  // (Set first: a new default size resizes every section.)
+  int record = LarghezzaPredefinita;
+  if (m_vista == Invertita)
+    for (const auto& c : colonne)
+      if (c.visibile && c.larghezza > 0) record = qMax(record, Pixel(c.larghezza));
+  QHeaderView* alto = m_tabella->horizontalHeader();
+  if (alto->defaultSectionSize() != record) alto->setDefaultSectionSize(record);
+  if (m_vista == Invertita) {
+    // The heading along the top held the fields a moment ago, and keeps their
+    // order, hidden columns and widths: the records take none of them.
+    const int campi = qMin(static_cast<int>(colonne.size()), alto->count());
+    for (int r = 0; r < campi; ++r) {
+      if (alto->visualIndex(r) != r) alto->moveSection(alto->visualIndex(r), r);
+      alto->setSectionHidden(r, false);
+      alto->resizeSection(r, record);
+    }
+  }
   for (int c = 0; c < static_cast<int>(colonne.size()) && c < h->count(); ++c) {
     h->setSectionHidden(c, !colonne[c].visibile);
     if (orizzontale)

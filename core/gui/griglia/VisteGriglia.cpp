@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QStyleOptionHeader>
 
 #include "core/gui/griglia/AreaGruppi.h"
@@ -70,6 +71,19 @@ void DelegatoGriglia::destroyEditor(QWidget* editor, const QModelIndex& indice) 
     m_griglia->m_editorModificato = false;
   }
   QStyledItemDelegate::destroyEditor(editor, indice);
+}
+
+void DelegatoGriglia::paint(QPainter* p, const QStyleOptionViewItem& o,
+                            const QModelIndex& indice) const {
+  QStyledItemDelegate::paint(p, o, indice);
+  if (!(o.state & QStyle::State_HasFocus)) return;
+  const QColor colore = o.palette.color(
+      (o.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Highlight);
+  p->save();
+  p->setPen(QPen(colore, 2));
+  p->setBrush(Qt::NoBrush);
+  p->drawRect(QRectF(o.rect).adjusted(1, 1, -1, -1));
+  p->restore();
 }
 
 bool DelegatoGriglia::eventFilter(QObject* oggetto, QEvent* e) {

@@ -44,6 +44,9 @@ class DelegatoGriglia : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* m,
                     const QModelIndex& indice) const override;
   void destroyEditor(QWidget* editor, const QModelIndex& indice) const override;
+  // The current cell of a focused grid framed: its row is drawn selected
+  // whole, and the operator must see which cell the next key changes.
+  void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& indice) const override;
 
  protected:
   bool eventFilter(QObject* oggetto, QEvent* e) override;

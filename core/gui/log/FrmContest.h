@@ -176,6 +176,8 @@ class FrmContest : public QWidget,
   void AggiornaPannelli();
   void ApriPorte();
   void AggiornaBarra();
+  // The call, exchange and locator boxes and the list panel, on or off together.
+  void AbilitaRigaImmissione(bool abilitata);
   // The grid opened for the toolbar's Modifica (the cells the operator may
   // change, the first one after ID in focus), or closed again.
   void GrigliaInModifica(bool modifica);

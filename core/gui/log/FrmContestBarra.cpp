@@ -49,6 +49,18 @@ void FrmContest::SalvaImpostazioni() {
     m_app.messaggi.Mostra(TipoBox::Errore, "Quorvel", errore);
 }
 
+void FrmContest::AbilitaRigaImmissione(bool abilitata) {
+  bool conFuoco = false;
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{m_txtCall, m_txtChange, m_txtLocator, m_lstPrefissi}) {
+    conFuoco = conFuoco || w->hasFocus();
+    w->setEnabled(abilitata);
+  }
+  // A locked entry line hands the keys to the grid, where "After", "Edit" and
+  // the grouped view work, not to whatever widget comes next.
+  if (!abilitata && conFuoco) m_griglia->SetFocus();
+}
+
 void FrmContest::AbilitaImmissione() {
   m_navigatore->SetButtonAdd(false);
   m_navigatore->SetButtonDelete(true);
@@ -57,9 +69,7 @@ void FrmContest::AbilitaImmissione() {
   m_navigatore->SetButtonFirst(true);
   m_navigatore->SetButtonNext(true);
   m_navigatore->SetButtonPage(true);
-  for (QWidget* w : {static_cast<QWidget*>(m_txtCall), static_cast<QWidget*>(m_txtChange),
-                     static_cast<QWidget*>(m_txtLocator), static_cast<QWidget*>(m_lstPrefissi)})
-    w->setEnabled(true);
+  AbilitaRigaImmissione(true);
   m_barra.AbilitaTutti(true);
   AggiornaBarra();
   m_txtCall->setFocus();
@@ -72,9 +82,7 @@ void FrmContest::DisabilitaImmissione() {
   m_navigatore->SetButtonFirst(false);
   m_navigatore->SetButtonNext(false);
   m_navigatore->SetButtonPage(false);
-  for (QWidget* w : {static_cast<QWidget*>(m_txtCall), static_cast<QWidget*>(m_txtChange),
-                     static_cast<QWidget*>(m_txtLocator), static_cast<QWidget*>(m_lstPrefissi)})
-    w->setEnabled(false);
+  AbilitaRigaImmissione(false);
   m_barra.Abilita("Group", false);
   if (!m_app.g.log.ModoDxpedition) {
     m_barra.Abilita("Form", false);
@@ -167,9 +175,8 @@ void FrmContest::DopoRicalcolo() {
 
 void FrmContest::ImpostaVistaNormale() {
   m_navigatore->SetEnabled(true);
+  // Every toolbar button comes back with the entry line.
   AbilitaImmissione();
-  m_barra.AbilitaTutti(true);
-  AggiornaBarra();
   m_griglia->SetAllowColMove(false);
   m_griglia->SetAllowColSelect(false);
   m_griglia->SetDataSource(m_navigatore);
@@ -186,9 +193,7 @@ void FrmContest::ImpostaVistaGruppi() {
       "Selezionate una colonna con un click e spostatela in questa posizione");
   m_griglia->SetDataView(2);
   m_navigatore->SetEnabled(false);
-  for (QWidget* w : {static_cast<QWidget*>(m_txtCall), static_cast<QWidget*>(m_txtChange),
-                     static_cast<QWidget*>(m_txtLocator), static_cast<QWidget*>(m_lstPrefissi)})
-    w->setEnabled(false);
+  AbilitaRigaImmissione(false);
   m_barra.Abilita("Edit", false);
   m_barra.Abilita("After", false);
   if (!m_app.g.log.ModoDxpedition)

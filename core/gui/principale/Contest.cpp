@@ -9,8 +9,8 @@
 
 #include "core/db/Recordset.h"
 #include "core/gui/avvio/FrmInfo.h"
-#include "core/gui/griglia/GrigliaDati.h"
 #include "core/gui/comuni/DialogoFile.h"
+#include "core/gui/griglia/GrigliaDati.h"
 #include "core/gui/griglia/NavigatoreDati.h"
 #include "core/gui/log/BarraWidget.h"
 #include "core/gui/log/FrmContest.h"
@@ -140,9 +140,10 @@ const ContestDatabase kTabelleContest[17] = {
     {"CQ World Wide 160 Meter", "CQ160"},
 };
 
-const char* const kPreferenze[9] = {"Country Lavorati",   "Country da Lavorare", "Abilita CW",
-                                    "Abilita SSB",        "Simulazione",         "Allenamento Cw",
-                                    "Finestra Terminale", "Accetta Qso Dupe",    "Setting....."};
+const char* const kPreferenze[9] = {
+    "Country &Lavorati",   "Country &da Lavorare", "Abilita C&W",
+    "Abilita SS&B",        "&Simulazione",         "&Allenamento Cw",
+    "&Finestra Terminale", "Accetta Qso D&upe",    "Se&tting....."};
 
 const char* const kVociEsportaTesto[7] = {"Qso &Dupe",
                                           "Per &Banda",
@@ -204,46 +205,46 @@ void Contest::CreaMenu() {
   };
 
   QMenu* progetto = principale("MnuProgetto", "&Progetto");
-  QMenu* nuovo = Sottomenu(progetto, "MnuNuovo", "Nuovo");
-  connect(Voce(nuovo, "MnuNuovoHF", "Contest HF"), &QAction::triggered, this,
+  QMenu* nuovo = Sottomenu(progetto, "MnuNuovo", "&Nuovo");
+  connect(Voce(nuovo, "MnuNuovoHF", "Contest &HF"), &QAction::triggered, this,
           [this] { Nuovo("HF"); });
-  connect(Voce(nuovo, "MnuNuovo50", "Contest 50 Mhz"), &QAction::triggered, this,
+  connect(Voce(nuovo, "MnuNuovo50", "Contest &50 Mhz"), &QAction::triggered, this,
           [this] { Nuovo("50"); });
-  Voce(nuovo, "MnuNuovoVhf", "Contest Vhf/Uhf", false);
-  connect(Voce(nuovo, "MnuNuovoDx", "DxPedition"), &QAction::triggered, this,
+  Voce(nuovo, "MnuNuovoVhf", "Contest &Vhf/Uhf", false);
+  connect(Voce(nuovo, "MnuNuovoDx", "&DxPedition"), &QAction::triggered, this,
           [this] { Nuovo("DX"); });
-  QMenu* apri = Sottomenu(progetto, "MnuApri", "Apri.....");
-  Voce(apri, "MnuApriHF", "Contest HF");
-  Voce(apri, "MnuApri50", "Contest 50 Mhz");
-  Voce(apri, "MnuApriVhf", "Contest Vhf/Uhf", false);
-  QMenu* apriDx = Sottomenu(apri, "MnuApriDx", "DxPedition");
-  Voce(apriDx, "MnuApriDxNormal", "Normal");
-  Voce(apriDx, "MnuApriDxLocator", "Locator");
-  connect(Voce(progetto, "MnuChiudi", "Chiudi"), &QAction::triggered, this, &Contest::Chiudi);
+  QMenu* apri = Sottomenu(progetto, "MnuApri", "&Apri.....");
+  Voce(apri, "MnuApriHF", "Contest &HF");
+  Voce(apri, "MnuApri50", "Contest &50 Mhz");
+  Voce(apri, "MnuApriVhf", "Contest &Vhf/Uhf", false);
+  QMenu* apriDx = Sottomenu(apri, "MnuApriDx", "&DxPedition");
+  Voce(apriDx, "MnuApriDxNormal", "&Normal");
+  Voce(apriDx, "MnuApriDxLocator", "&Locator");
+  connect(Voce(progetto, "MnuChiudi", "&Chiudi"), &QAction::triggered, this, &Contest::Chiudi);
   progetto->addSeparator();
-  connect(Voce(progetto, "MnuCompatta", "Compatta Database"), &QAction::triggered, this,
+  connect(Voce(progetto, "MnuCompatta", "C&ompatta Database"), &QAction::triggered, this,
           &Contest::Compatta);
-  connect(Voce(progetto, "MnuRipara", "Ripara Database"), &QAction::triggered, this,
+  connect(Voce(progetto, "MnuRipara", "&Ripara Database"), &QAction::triggered, this,
           &Contest::Ripara);
-  Voce(progetto, "MnuConverti", "Converti Database");
-  QMenu* copia = Sottomenu(progetto, "MnuCopia", "Copia");
-  Voce(copia, "MnuCopiaSu", "Su Floppy Disk");
-  Voce(copia, "MnuCopiaDa", "Da Floppy Disk");
-  Voce(progetto, "MnuElimina", "Elimina");
-  Voce(progetto, "MnuUnisci", "Unisci Tabelle");
+  Voce(progetto, "MnuConverti", "Con&verti Database");
+  QMenu* copia = Sottomenu(progetto, "MnuCopia", "Co&pia");
+  Voce(copia, "MnuCopiaSu", "&Su Floppy Disk");
+  Voce(copia, "MnuCopiaDa", "&Da Floppy Disk");
+  Voce(progetto, "MnuElimina", "E&limina");
+  Voce(progetto, "MnuUnisci", "&Unisci Tabelle");
   progetto->addSeparator();
-  Voce(progetto, "MnuImpostaStampante", "Imposta stampante");
-  Voce(progetto, "MnuAnteprima", "Anteprima");
-  QMenu* stampa = Sottomenu(progetto, "MnuStampa", "Stampa");
+  Voce(progetto, "MnuImpostaStampante", "&Imposta stampante");
+  Voce(progetto, "MnuAnteprima", "An&teprima");
+  QMenu* stampa = Sottomenu(progetto, "MnuStampa", "&Stampa");
   const char* const vociStampa[5] = {"Qso &Dupe", "Per &Banda", "Per &Modo", "&Naturale",
                                      "&Alfabetico"};
   for (int i = 0; i < 5; ++i) Voce(stampa, QStringLiteral("MnuStampa%1").arg(i), vociStampa[i]);
-  Voce(progetto, "MnuSummary", "Summary Sheet");
+  Voce(progetto, "MnuSummary", "Su&mmary Sheet");
   progetto->addSeparator();
-  QAction* esci = Voce(progetto, "MnuEsci", "Esci");
+  QAction* esci = Voce(progetto, "MnuEsci", "&Esci");
   connect(esci, &QAction::triggered, qApp, &QApplication::quit);
 
-  QMenu* preferenze = principale("MnuPreferenze", "&Preferenze");
+  QMenu* preferenze = principale("MnuPreferenze", "Pre&ferenze");
   for (int i = 0; i < 9; ++i) {
     QAction* a = Voce(preferenze, QStringLiteral("MnuPreferenze%1").arg(i), kPreferenze[i]);
     a->setCheckable(i != 5 && i != 8);
@@ -255,7 +256,7 @@ void Contest::CreaMenu() {
   }
   Azione("MnuPreferenze0")->setChecked(true);
 
-  CreaMenuRegolamento(principale("MnuRegolamento", "Regolamento"));
+  CreaMenuRegolamento(principale("MnuRegolamento", "&Regolamento"));
 
   QMenu* esporta = principale("MnuEsporta", "&Esporta");
   QMenu* testo = Sottomenu(esporta, "MnuEsportaTesto", "&Testo");
@@ -277,33 +278,33 @@ void Contest::CreaMenu() {
   Voce(importa, "MnuImportaCabrillo", "Importa &Cabrillo 2.0");
   Voce(importa, "MnuImportaAdif", "Importa &ADIF", false);
 
-  QMenu* info = principale("MnuInformazioni", "Informazioni");
-  QAction* versione = Voce(info, "MnuVersione", "Versione");
+  QMenu* info = principale("MnuInformazioni", "I&nformazioni");
+  QAction* versione = Voce(info, "MnuVersione", "&Versione");
   connect(versione, &QAction::triggered, this, [this] {
     FrmInfo f(m_app.g.stazione.MioNominativo, this);
     f.exec();
   });
 
-  QMenu* database = principale("MnuDatabase", "Database");
-  Voce(database, "MnuTabellaPrefissi", "Tabella prefissi");
-  Voce(database, "MnuTabellaGenerale", "Tabella generale");
-  Voce(database, "MnuTabellaDxcc", "Tabella Dxcc");
-  Voce(database, "MnuTabellaAllenamento", "Tabella allenamento");
-  QMenu* tabelle = Sottomenu(database, "MnuTabelleContest", "Tabelle contest");
+  QMenu* database = principale("MnuDatabase", "&Database");
+  Voce(database, "MnuTabellaPrefissi", "Tabella &prefissi");
+  Voce(database, "MnuTabellaGenerale", "Tabella &generale");
+  Voce(database, "MnuTabellaDxcc", "Tabella &Dxcc");
+  Voce(database, "MnuTabellaAllenamento", "Tabella &allenamento");
+  QMenu* tabelle = Sottomenu(database, "MnuTabelleContest", "Tabelle &contest");
   for (int i = 0; i < 17; ++i) {
     QAction* a =
         Voce(tabelle, QStringLiteral("MnuTabellaContest%1").arg(i), kTabelleContest[i].testo);
     a->setData(QString::fromLatin1(kTabelleContest[i].codice));
   }
 
-  QMenu* aiuto = principale("MnuAiuto", "?");
-  QAction* sommario = Voce(aiuto, "MnuSommario", "Sommario");
+  QMenu* aiuto = principale("MnuAiuto", "&?");
+  QAction* sommario = Voce(aiuto, "MnuSommario", "&Sommario");
   // F1 reaches the help from anywhere in the frame, the logging window included.
   sommario->setShortcut(QKeySequence(Qt::Key_F1));
   connect(sommario, &QAction::triggered, this, [this] { GuidaHtml::Sommario(m_app); });
-  connect(Voce(aiuto, "MnuIndice", "Indice"), &QAction::triggered, this,
+  connect(Voce(aiuto, "MnuIndice", "&Indice"), &QAction::triggered, this,
           [this] { GuidaHtml::Indice(m_app); });
-  connect(Voce(aiuto, "MnuTrova", "Trova"), &QAction::triggered, this,
+  connect(Voce(aiuto, "MnuTrova", "&Trova"), &QAction::triggered, this,
           [this] { GuidaHtml::Trova(m_app); });
   aiuto->addSeparator();
   QMenu* web = Sottomenu(aiuto, "MnuWeb", "Quorvel sul Web");
@@ -329,9 +330,9 @@ void Contest::CreaMenuRegolamento(QMenu* menu) {
       }
     }
   };
-  riempi(Sottomenu(menu, "MnuRegolamentoHF", "Contest HF"), kRegolamentoHf, "MnuRegHF");
-  riempi(Sottomenu(menu, "MnuRegolamento50", "Contest 50 Mhz"), kRegolamento50, "MnuReg50");
-  QMenu* vhf = Sottomenu(menu, "MnuRegolamentoVhf", "Contest Vhf/Uhf");
+  riempi(Sottomenu(menu, "MnuRegolamentoHF", "Contest &HF"), kRegolamentoHf, "MnuRegHF");
+  riempi(Sottomenu(menu, "MnuRegolamento50", "Contest &50 Mhz"), kRegolamento50, "MnuReg50");
+  QMenu* vhf = Sottomenu(menu, "MnuRegolamentoVhf", "Contest &Vhf/Uhf");
   for (int m = 0; m < 12; ++m) Sottomenu(vhf, QStringLiteral("MnuRegVhf%1").arg(m), kMesi[m]);
   vhf->menuAction()->setEnabled(false);
 }

@@ -200,8 +200,7 @@ void Contest::TogglePortaTasto(QAction* voce, int elemento, PortaSeriale& porta,
   } else {
     QString errore;
     if (!(this->*apri)(&errore)) {
-      ContestoMessaggi c{m_app.g, m_app.percorsi, m_app.messaggi, m_app.suono};
-      MostraMessaggio(c, messaggio);
+      MostraMessaggio(m_app, messaggio);
       return;
     }
     pg[elemento] = "1";
@@ -258,8 +257,7 @@ void Contest::ToggleTerminale() {
   } else {
     QString errore;
     if (!ApriPortaCluster(&errore)) {
-      ContestoMessaggi c{m_app.g, m_app.percorsi, m_app.messaggi, m_app.suono};
-      MostraMessaggio(c, ErroreTNC);
+      MostraMessaggio(m_app, ErroreTNC);
       return;
     }
     voce->setChecked(true);

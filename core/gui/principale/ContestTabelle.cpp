@@ -4,11 +4,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/db/Database.h"
 #include "core/db/Recordset.h"
+#include "core/gui/comuni/DialogoFile.h"
 #include "core/gui/comuni/FrmAvanzamento.h"
 #include "core/gui/griglia/GrigliaDati.h"
 #include "core/gui/griglia/NavigatoreDati.h"
@@ -83,28 +84,14 @@ FrmDatabase* Contest::MostraDatabase(const QString& tabella, const QString& codi
   return f;
 }
 
-namespace {
-
-ContestoMessaggi Messaggi(ContestoApp& a) { return {a.g, a.percorsi, a.messaggi, a.suono}; }
-
-}  // namespace
-
 void Contest::AvviaAccodaEasyLog() {
-  if (!m_log || m_log->ControlloDati()->Recordset()->RecordCount() == 0) {
-    ContestoMessaggi c = Messaggi(m_app);
-    MostraMessaggio(c, ErroreEsporta);
-    return;
-  }
+  if (!LogConQso()) return;
   m_app.g.apri.ApriPerEasyLog = true;
   MostraSceltaTabella();
 }
 
 void Contest::AvviaAccodaLogTavrel() {
-  if (!m_log || m_log->ControlloDati()->Recordset()->RecordCount() == 0) {
-    ContestoMessaggi c = Messaggi(m_app);
-    MostraMessaggio(c, ErroreEsporta);
-    return;
-  }
+  if (!LogConQso()) return;
   m_app.g.apri.ApriPerLogTavrel = true;
   MostraSceltaTabella();
 }
@@ -128,8 +115,7 @@ void Contest::Accoda(bool easyLog, const QString& cartella, const QString& file)
     m_app.messaggi.Mostra(TipoBox::Avviso, QStringLiteral("Quorvel"), errore);
     return;
   }
-  ContestoMessaggi c = Messaggi(m_app);
-  MostraMessaggio(c, easyLog ? ErroreEasy : ErroreTavrel);
+  MostraMessaggio(m_app, easyLog ? ErroreEasy : ErroreTavrel);
   if (!errore.isEmpty()) m_app.messaggi.Mostra(TipoBox::Avviso, QStringLiteral("Quorvel"), errore);
 }
 
@@ -164,9 +150,9 @@ void Contest::EsportaCheckPartial() {
 void Contest::ConvertiDatabase(const QString& scelto) {
   QString file = scelto;
   if (file.isEmpty()) {
-    file = QFileDialog::getOpenFileName(this, QStringLiteral("Conversione Database"),
-                                        m_app.percorsi.CartellaProgramma(),
-                                        QStringLiteral("Database Access (*.mdb)"));
+    file = m_dialogoFile->ApriFile({m_app.percorsi.CartellaProgramma(),
+                                    QStringLiteral("Conversione Database"),
+                                    QStringLiteral("Database Access (*.mdb)|*.mdb"), 1});
     if (file.isEmpty()) return;
   }
   QString errore;
@@ -191,8 +177,7 @@ void Contest::ConvertiDatabase(const QString& scelto) {
                               .arg(esito.tabelle));
     return;
   }
-  ContestoMessaggi c = Messaggi(m_app);
-  MostraMessaggio(c, 32, esito.tabelle);
+  MostraMessaggio(m_app, 32, esito.tabelle);
 }
 
 void Contest::Unisci(std::shared_ptr<TabellaDaUnire> tabella) {

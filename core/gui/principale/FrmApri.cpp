@@ -78,7 +78,7 @@ void FrmApri::CreaControlli() {
   m_lblFile->setObjectName("LblFile");
   m_lblFile->setStyleSheet("font-weight: bold;");
 
-  m_titoloFile = new QLabel("Database:", this);
+  m_titoloFile = new QLabel("&Database:", this);
   m_fileDatabase = new QListWidget(this);
   m_fileDatabase->setObjectName("FileDatabase");
   // A file is chosen by the mouse or the keyboard alike: clicking it, moving
@@ -89,7 +89,7 @@ void FrmApri::CreaControlli() {
   connect(m_fileDatabase, &QListWidget::itemDoubleClicked, this, &FrmApri::ClickFile);
   m_fileDatabase->installEventFilter(this);
 
-  auto* titoloTabelle = new QLabel("Tabelle:", this);
+  auto* titoloTabelle = new QLabel("&Tabelle:", this);
   m_lstTabella = new QListWidget(this);
   m_lstTabella->setObjectName("LstTabella");
   connect(m_lstTabella, &QListWidget::itemSelectionChanged, this, &FrmApri::ClickTabella);
@@ -104,11 +104,11 @@ void FrmApri::CreaControlli() {
     b->setAutoDefault(true);
     return b;
   };
-  m_cmdApri = bottone("CmdApri", "Apri");
-  m_cmdCopia = bottone("CmdCopia", "Copia");
-  m_cmdElimina = bottone("CmdElimina", "Elimina");
-  m_cmdAccoda = bottone("CmdAccoda", m_modo == ModoScelta::Unione ? "Unisci" : "Accoda");
-  m_cmdAnnulla = bottone("CmdAnnulla", "Annulla");
+  m_cmdApri = bottone("CmdApri", "&Apri");
+  m_cmdCopia = bottone("CmdCopia", "&Copia");
+  m_cmdElimina = bottone("CmdElimina", "&Elimina");
+  m_cmdAccoda = bottone("CmdAccoda", m_modo == ModoScelta::Unione ? "Un&isci" : "Acc&oda");
+  m_cmdAnnulla = bottone("CmdAnnulla", "A&nnulla");
   m_cmdHelp = bottone("CmdHelp", "?");
   m_cmdHelp->setFixedWidth(32);
   for (QPushButton* b : {m_cmdApri, m_cmdCopia, m_cmdElimina, m_cmdAccoda}) b->setEnabled(false);
@@ -120,7 +120,11 @@ void FrmApri::CreaControlli() {
   connect(m_cmdHelp, &QPushButton::clicked, this, [this] { Q_EMIT Aiuto(kArgomentoAiuto); });
 
   auto* griglia = m_griglia = new QGridLayout;
-  griglia->addWidget(new QLabel("Unità:", this), 0, 0);
+  auto* titoloUnita = new QLabel("&Unità:", this);
+  titoloUnita->setBuddy(m_driveList);
+  m_titoloFile->setBuddy(m_fileDatabase);
+  titoloTabelle->setBuddy(m_lstTabella);
+  griglia->addWidget(titoloUnita, 0, 0);
   griglia->addWidget(m_driveList, 1, 0);
   griglia->addWidget(m_lblCartella, 2, 0);
   griglia->addWidget(m_dirList, 3, 0);
@@ -483,4 +487,12 @@ void FrmApri::showEvent(QShowEvent* e) {
   if (QScreen* s = QGuiApplication::primaryScreen())
     move(s->availableGeometry().center() - rect().center());
   QDialog::showEvent(e);
+  // The keys go first to the list the choice is made in: the databases, or
+  // the tables where no database is to be chosen.
+  if (m_fileDatabase->isVisible() && m_fileDatabase->count() > 0)
+    m_fileDatabase->setFocus();
+  else if (m_lstTabella->count() > 0)
+    m_lstTabella->setFocus();
+  else
+    m_dirList->setFocus();
 }

@@ -40,8 +40,8 @@ FrmNuovoContest::FrmNuovoContest(ContestoApp& app, QWidget* parent)
   m_nome->setFont(grassetto);
   m_nome->installEventFilter(this);
   SoloMaiuscole(m_nome);
-  m_crea = new QPushButton("Crea", this);
-  m_annulla = new QPushButton("Annulla", this);
+  m_crea = new QPushButton("&Crea", this);
+  m_annulla = new QPushButton("&Annulla", this);
   m_help = new QPushButton("?", this);
   m_help->setObjectName("CmdHelp");
   // Enter presses the button that has the focus (in the name box it creates).
@@ -58,11 +58,17 @@ FrmNuovoContest::FrmNuovoContest(ContestoApp& app, QWidget* parent)
   connect(m_griglia, &QTableWidget::cellClicked, this, [this] { m_nome->setFocus(); });
 
   auto* griglia = new QGridLayout(this);
-  griglia->addWidget(new QLabel("Contest disponibili:", this), 0, 0);
-  griglia->addWidget(new QLabel("Contest presenti nel database:", this), 0, 1);
+  // Alt and the underlined letter reach each list and the name box.
+  auto titolo = [this](const char* testo, QWidget* compagno) {
+    auto* l = new QLabel(testo, this);
+    l->setBuddy(compagno);
+    return l;
+  };
+  griglia->addWidget(titolo("Contest &disponibili:", m_griglia), 0, 0);
+  griglia->addWidget(titolo("Contest &presenti nel database:", m_tabelle), 0, 1);
   griglia->addWidget(m_griglia, 1, 0);
   griglia->addWidget(m_tabelle, 1, 1);
-  griglia->addWidget(new QLabel("Nome da assegnare al nuovo contest:", this), 2, 0, 1, 2);
+  griglia->addWidget(titolo("&Nome da assegnare al nuovo contest:", m_nome), 2, 0, 1, 2);
   griglia->addWidget(m_nome, 3, 0, 1, 2);
   auto* bottoni = new QHBoxLayout;
   bottoni->addWidget(m_crea);

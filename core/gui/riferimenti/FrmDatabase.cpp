@@ -173,8 +173,7 @@ void FrmDatabase::Elimina() {
   db::Recordset* rs = m_tdata1->Recordset();
   if (!rs || !rs->SuRiga()) return;
   if (m_tipo == TabellaRiferimento::Generale && rs->RecordCount() <= 1) {
-    ContestoMessaggi c{m_app.g, m_app.percorsi, m_app.messaggi, m_app.suono};
-    MostraMessaggio(c, ErroreDatabase);
+    MostraMessaggio(m_app, ErroreDatabase);
     return;
   }
   const RispostaBox r = m_app.messaggi.Mostra(
@@ -239,8 +238,7 @@ void FrmDatabase::InvioCasella(int i) {
     case EsitoCasella::Vuota:
       break;
     case EsitoCasella::NonAmmessa: {
-      ContestoMessaggi c{m_app.g, m_app.percorsi, m_app.messaggi, m_app.suono};
-      MostraMessaggio(c, ErroreITU);
+      MostraMessaggio(m_app, ErroreITU);
       casella->setSelection(0, 5);
       casella->setFocus();
       break;
@@ -264,8 +262,7 @@ void FrmDatabase::Esci() {
     avanzamento.Chiudi();
     m_ricostruzione = false;
     if (esito == EsitoRicostruzione::TransitoNonCreabile) {
-      ContestoMessaggi c{m_app.g, m_app.percorsi, m_app.messaggi, m_app.suono};
-      MostraMessaggio(c, 7);
+      MostraMessaggio(m_app, 7);
     } else if (esito == EsitoRicostruzione::Errore) {
       // The editor stays open; the table is as it was.
       m_app.messaggi.Mostra(TipoBox::InformazioneSistema, QStringLiteral("Quorvel"), errore);
