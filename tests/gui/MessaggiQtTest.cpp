@@ -147,3 +147,29 @@ TEST(MessaggiQt, OgniRigaDelMessaggioRestaIntera) {
   ASSERT_NE(box->screen(), nullptr);
   EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
 }
+
+// Runs on its own on a 1280-pixel screen (see tests/CMakeLists.txt): there
+// QMessageBox stops growing at 800 pixels, well short of the screen.
+TEST(MessaggiQtSchermoLargo, IlTestoEIlTitoloNonSonoTagliati) {
+  QScreen* schermo = QGuiApplication::primaryScreen();
+  ASSERT_NE(schermo, nullptr);
+  if (schermo->availableGeometry().width() <= 1024) GTEST_SKIP() << "needs a screen over 1024 px";
+  const QString titolo = "Fare clic su Annulla per uscire o su OK per ignorare il messaggio.";
+  const QString lunga =
+      QString("Per manipolare serve una porta seriale o un adattatore USB. ").repeated(3);
+  for (const QString& testo : {lunga, QString("Porta chiusa.")}) {
+    SCOPED_TRACE(testo.toStdString());
+    std::unique_ptr<QMessageBox> box(
+        MessaggiQt::Crea(TipoBox::Errore, titolo, testo, BottoniBox::Ok, nullptr));
+    box->show();
+    QCoreApplication::processEvents();
+    auto* etichetta = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(etichetta, nullptr);
+    // The label ends inside the box: a line too long for it wraps.
+    EXPECT_LE(etichetta->geometry().right(), box->contentsRect().right());
+    // The title bar has room for the title in bold beside the frame's buttons.
+    QFont grassetto = box->font();
+    grassetto.setBold(true);
+    EXPECT_GE(box->width(), QFontMetrics(grassetto).horizontalAdvance(titolo) + 60);
+  }
+}

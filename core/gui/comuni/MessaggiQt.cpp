@@ -1,8 +1,10 @@
 #include "core/gui/comuni/MessaggiQt.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -70,15 +72,27 @@ QMessageBox* MessaggiQt::Crea(TipoBox tipo, const QString& titolo, const QString
       break;
   }
   // The numbered messages break their own lines: the box is made wide enough
-  // for the longest one, so that no line wraps a second time (within the
-  // screen: a line wider than that still wraps).
+  // for the longest one, so that no line wraps a second time, and for its
+  // title, which the window manager would otherwise cut. QMessageBox never
+  // grows past its own limit for the screen: a label wider than that would be
+  // clipped, so a line wider than the limit wraps instead.
   if (auto* etichetta = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    QScreen* schermo = genitore ? genitore->screen() : QGuiApplication::primaryScreen();
+    const int larghezzaSchermo = schermo ? schermo->availableGeometry().width() : 0;
+    const int limite =
+        larghezzaSchermo <= 1024 ? larghezzaSchermo : qMin(larghezzaSchermo - 480, 1000);
     int larghezza = 0;
     for (const QString& r : righe.split(u'\n'))
-      larghezza = qMax(larghezza, etichetta->fontMetrics().horizontalAdvance(r));
-    QScreen* schermo = genitore ? genitore->screen() : QGuiApplication::primaryScreen();
-    const int massimo = schermo ? schermo->availableGeometry().width() - 160 : larghezza;
-    etichetta->setMinimumWidth(qMin(larghezza + 2, massimo));
+      larghezza = qMax(larghezza, etichetta->fontMetrics().horizontalAdvance(r) + 2);
+    etichetta->setMinimumWidth(larghezza);
+    // Room beside the label (icon, margins) and what the title bar needs:
+    // the title in bold and the frame's buttons.
+    const int cornice = box->layout()->totalMinimumSize().width() - etichetta->minimumWidth();
+    QFont grassetto = box->font();
+    grassetto.setBold(true);
+    const int perTitolo = QFontMetrics(grassetto).horizontalAdvance(titolo) + 120;
+    if (limite > 0)
+      etichetta->setMinimumWidth(qMin(qMax(larghezza, perTitolo - cornice), limite - cornice));
   }
   box->setWindowModality(Qt::ApplicationModal);
   // System-modal boxes stay above every other window of the desktop.
