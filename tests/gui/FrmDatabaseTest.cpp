@@ -49,7 +49,7 @@ TEST(FrmDatabase, AggiungiConIControlliEUscitaRicostruisce) {
   EXPECT_EQ(p.Righe().RecordCount(), righe);  // the navigator's own Add does nothing
 
   p.Invio(0, "ZZZZZ");
-  EXPECT_TRUE(p.f->Casella(1)->hasFocus() || !p.f->isActiveWindow());
+  EXPECT_EQ(p.f->focusWidget(), p.f->Casella(1));
   p.messaggi.mostrati.clear();
   p.Invio(2, "41");  // CQ zone out of range: message 23, the text selected
   ASSERT_EQ(p.messaggi.mostrati.size(), 1u);
