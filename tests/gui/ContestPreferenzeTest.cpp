@@ -59,6 +59,40 @@ TEST(ContestPreferenze, PortaCwOccupataMostraIlMessaggio13) {
   EXPECT_FALSE(p.principale->Azione("MnuPreferenze2")->isChecked());
 }
 
+TEST(ContestPreferenze, UnaPortaDiManipolazioneCadutaLasciaCwESsbSpenti) {
+  struct Caso {
+    const char* voce;
+    const char* porta;
+    int elemento;
+    const char* pannello;
+  } casi[] = {{"MnuPreferenze2", "MSCcw", 9, "Cw"}, {"MnuPreferenze3", "MSCSsb", 20, "Ssb"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.porta);
+    Postazione p("TEST2005_Cqww_HF", "Cqww");
+    ASSERT_TRUE(p.principale->ApriLog());
+    // A push-to-talk port set (on COM3).
+    p.g.configurazione.ParametriSsb[0] = 0;
+    p.g.configurazione.ParametriGenerali[22] = "3";
+    QAction* voce = p.principale->Azione(c.voce);
+    voce->trigger();
+    PortaSerialeFinta* porta = Porta(p, c.porta);
+    ASSERT_TRUE(porta && porta->Aperta());
+    // A line error that leaves the port open changes nothing.
+    porta->RiceviErrore(PortaSeriale::ErroreFrame, "");
+    EXPECT_TRUE(voce->isChecked());
+    // The device pulled out: the port layer has closed the port.
+    porta->RiceviErrore(PortaSeriale::Sconosciuto, "La porta non risponde più", true);
+    ASSERT_FALSE(porta->Aperta());
+    EXPECT_FALSE(voce->isChecked());
+    EXPECT_EQ(p.g.configurazione.ParametriGenerali[c.elemento], "0");
+    EXPECT_EQ(p.Log().Pannello(c.pannello), QString(c.pannello) + ": Off");
+    // One press opens it again.
+    voce->trigger();
+    EXPECT_TRUE(porta->Aperta());
+    EXPECT_TRUE(voce->isChecked());
+  }
+}
+
 TEST(ContestPreferenze, AccettaDupeDueVolteTornaComePrima) {
   Postazione p("TEST2005_Cqww_HF", "Cqww");
   ASSERT_TRUE(p.principale->ApriLog());

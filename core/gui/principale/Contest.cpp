@@ -173,6 +173,10 @@ Contest::Contest(ContestoApp& app, IFabbricaPorte& porte, QWidget* parent)
   CollegaTabelle();
   CollegaStampa();
   CollegaFileLog();
+  connect(m_portaCw.get(), &PortaSeriale::ErroreLinea, this,
+          [this] { SpegniSePortaCaduta(Azione("MnuPreferenze2"), 9, *m_portaCw, "Cw"); });
+  connect(m_portaSsb.get(), &PortaSeriale::ErroreLinea, this,
+          [this] { SpegniSePortaCaduta(Azione("MnuPreferenze3"), 20, *m_portaSsb, "Ssb"); });
   StatoSenzaLog();
 }
 

@@ -167,6 +167,10 @@ class Contest : public QMainWindow {
   void TogglePortaTasto(QAction* voce, int elemento, PortaSeriale& porta,
                         bool (Contest::*apri)(QString*), int messaggio, const QString& pannello,
                         const QString& suonoOn, const QString& suonoOff);
+  // The port layer closes a keying port whose device went away: the item and
+  // the status panel then say Off, so that one press opens the port again.
+  void SpegniSePortaCaduta(QAction* voce, int elemento, const PortaSeriale& porta,
+                           const QString& pannello);
   void ToggleCw();
   void ToggleSsb();
   void ToggleSimulazione();

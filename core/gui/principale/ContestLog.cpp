@@ -211,6 +211,14 @@ void Contest::TogglePortaTasto(QAction* voce, int elemento, PortaSeriale& porta,
   SalvaImpostazioni();
 }
 
+void Contest::SpegniSePortaCaduta(QAction* voce, int elemento, const PortaSeriale& porta,
+                                  const QString& pannello) {
+  if (porta.Aperta() || !voce->isChecked()) return;
+  voce->setChecked(false);
+  m_app.g.configurazione.ParametriGenerali[elemento] = "0";
+  if (m_log) m_log->MostraPannello(pannello, pannello + ": Off");
+}
+
 void Contest::ToggleCw() {
   TogglePortaTasto(Azione("MnuPreferenze2"), 9, *m_portaCw, &Contest::ApriPortaCw, ErroreCW, "Cw",
                    "CWAbilitato", "CWDisabilitata");
